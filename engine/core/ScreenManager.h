@@ -1,0 +1,128 @@
+#pragma once
+// Holds every nidget that is live on screen and runs them each frame: hover
+// and input routing, the update and draw passes, the game's own cursor, tweens
+// and screen transitions. Adding and removing screens is deferred to fixed
+// points of the frame, so a handler may replace its own screen safely.
+#include <GL/gl.h>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CTexture;
+class Nidget;
+class TovApp;
+class Tween;
+
+class ScreenManager {
+public:
+    enum TransitionKind { TRANS_Flip = 0, TRANS_Slide = 1, TRANS_Fade = 2, TRANS_Swap = 3 };
+    enum TransitionFlags { TRANSFLAG_RemoveAll = 1 };
+
+    explicit ScreenManager(TovApp* app);
+    ~ScreenManager();
+    ScreenManager(const ScreenManager&) = delete;
+    ScreenManager& operator=(const ScreenManager&) = delete;
+
+    // Screens.
+    void AddScreen(Nidget* screen);
+    void RemoveScreen(Nidget* screen);
+    void RemoveAllScreens();
+    bool ApplyPending();
+    void Register(Nidget* n);
+    void Unregister(Nidget* n);
+    bool IsRegistered(const Nidget* n) const;
+    bool IsOnlyTopLevel(const Nidget* n) const;
+    void Relayout(int w, int h);
+
+    // Input.
+    void MouseDown(int button);
+    void MouseUp(int button);
+    void KeyDown(int key);
+    void KeyUp(int key);
+    void PauseAll();
+    void ResumeAll();
+    void SetFocus(Nidget* n) { m_focus = n; }
+    void ClearFocus() { m_focus = nullptr; }
+    void SetCursorOwner(Nidget* n) { m_cursorOwner = n; }
+    void SetCursorTexture(CTexture* texture) { m_cursorTexture = texture; }
+
+    // Frame.
+    void Frame(float dt, bool paused);
+    void DrawAll(float dt);
+    void ClearAllEffects();
+
+    // Transitions.
+    void StartTransition(Nidget* incoming, Nidget* outgoing, float speed, int param, int kind,
+                         int flags);
+    void CreateTransitionTexture();
+
+    // Tweens.
+    void AddAlphaTween(const std::list<Nidget*>& targets, float from, float to, float duration,
+                       Nidget* listener, int tag);
+    void AddMoveTween(const std::list<Nidget*>& targets, float x0, float x1, float y0, float y1,
+                      float duration, Nidget* listener, int tag);
+    void AddRectTween(const std::list<Nidget*>& targets, float x0, float x1, float y0, float y1,
+                      float w0, float w1, float h0, float h1, float duration, Nidget* listener,
+                      int tag);
+    void AddTimer(float duration, Nidget* listener, int tag);
+    void AddMusicFadeOut(float duration, Nidget* listener, int tag);
+    void ClearTweens();
+    void UpdateTweens(float dt);
+
+    TovApp* GetApp() const { return m_app; }
+    Nidget* GetHovered() const { return m_hovered; }
+    Nidget* GetFocus() const { return m_focus; }
+    Nidget* GetPressed(int button) const { return m_pressed[button]; }
+    Nidget* GetCursorOwner() const { return m_cursorOwner; }
+    const std::vector<Nidget*>& GetRegistered() const { return m_registered; }
+    const std::vector<Nidget*>& GetDrawOrder() const { return m_drawOrder; }
+    bool IsTransitionActive() const { return m_transitionActive; }
+    float GetFadeLevel() const { return m_fadeLevel; }
+    size_t GetTweenCount() const { return m_tweens.size(); }
+
+private:
+    void UpdateHover();
+    void CancelPresses();
+    void UpdatePass(float dt);
+    void RebuildDrawOrder();
+    void DrawCursor();
+    void DrawDefaultCursor(float x, float y);
+    void ClearAndDraw(float dt);
+    void AddTween(std::unique_ptr<Tween> tween);
+    void ExchangeScreens();
+    void CaptureScreen();
+    void StepTransition(float dt);
+    void StepFlip(float dt);
+    void StepSlide(float dt);
+    void StepFade(float dt);
+    void StepSwap(float dt);
+
+    Nidget* m_cursorOwner = nullptr;
+    std::vector<Nidget*> m_pendingAdditions;
+    std::vector<Nidget*> m_pendingRemovals;
+    std::vector<Nidget*> m_registered;
+    std::vector<Nidget*> m_drawOrder;
+    bool m_drawOrderDirty = true;
+    TovApp* m_app;
+    Nidget* m_hovered = nullptr;
+    Nidget* m_focus = nullptr;
+    Nidget* m_pressed[3] = {nullptr, nullptr, nullptr};
+    float m_transitionProgress = 0.0f;
+    float m_transitionSpeed = 0.0f;
+    bool m_transitionActive = false;
+    bool m_secondHalf = false;
+    Nidget* m_incoming = nullptr;
+    Nidget* m_outgoing = nullptr;
+    int m_transitionKind = TRANS_Fade;
+    int m_transitionFlags = 0;
+    int m_fadePhase = 0;
+    float m_fadeTimer = 0.0f;
+    float m_fadeLevel = 1.0f;
+    CTexture* m_cursorTexture = nullptr;
+    bool m_transitionTextureCreated = false;
+    int m_transitionTextureSize = 2048;
+    float m_textureExtentU = 0.0f, m_textureExtentV = 0.0f;
+    GLuint m_transitionTexture = 0;
+    bool m_shiftHeld = false;
+    std::vector<std::unique_ptr<Tween>> m_tweens;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// The engine's application object: it owns the window and its OpenGL
+// context, the sound engine, the screen manager and the main loop, and turns
+// window messages into calls on the screen manager. A game derives from it.
+#include "core/FrameTimer.h"
+#include "platform/InputRecord.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+class ScreenManager;
+class SoundEngine;
+
+class TovApp {
+public:
+    enum MouseButtonHeld { HELD_Left = 1, HELD_Middle = 2, HELD_Right = 4 };
+
+    // Without a platform the SDL2 window layer is used.
+    explicit TovApp(std::unique_ptr<Platform> platform = nullptr);
+    TovApp(const TovApp&) = delete;
+    TovApp& operator=(const TovApp&) = delete;
+
+    virtual ~TovApp();
+    virtual void Init();
+    virtual void Resize(int w, int h);
+    virtual bool InitGL();
+    virtual void SetPerspective();
+    virtual void SetOrtho();
+
+    void Run();
+    // One pass of the main loop: pump, input, and a frame when one is due.
+    void RunIteration();
+    bool CreateAppWindow();
+    void DestroyAppWindow();
+    void RequestQuit() { m_quit = true; }
+    void Deactivate();
+    void Activate();
+    void ApplyAspectScale();
+    bool HasHardwareAcceleration();
+
+    // Window messages: the window procedure handles a few at once and queues
+    // the input ones; ProcessInput drains the queue once per loop pass.
+    intptr_t WindowProc(const InputRecord& record);
+    void ProcessInput();
+
+    // The application object that is alive now (the one the entry point made).
+    static TovApp* Instance() { return s_instance; }
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    float GetLogicalWidth() const { return m_logicalWidth; }
+    float GetLogicalHeight() const { return m_logicalHeight; }
+    int GetMouseX() const { return m_mouseX; }
+    int GetMouseY() const { return m_mouseY; }
+    bool IsQuitting() const { return m_quit; }
+    bool IsPaused() const { return m_paused; }
+    bool IsMinimised() const { return m_minimised; }
+    bool IsFullscreen() const { return m_fullscreen; }
+    bool IsOsCursorVisible() const { return m_osCursorVisible; }
+    int GetButtonsHeld() const { return m_buttonsHeld; }
+    ScreenManager* GetScreenManager() const { return m_screenManager.get(); }
+    SoundEngine* GetSoundEngine() const { return m_soundEngine.get(); }
+    Platform* GetPlatform() const { return m_platform.get(); }
+
+protected:
+    // The sound engine made by Init once the window exists.
+    virtual std::unique_ptr<SoundEngine> CreateSoundEngine();
+
+    int m_width = 640, m_height = 480;
+    float m_logicalWidth = 1.0f, m_logicalHeight = 1.0f;
+    int m_colourBits = 32;
+    bool m_fullscreen = false;
+    bool m_minimised = false;
+    bool m_quit = false;
+    int16_t m_mouseX = 0, m_mouseY = 0;
+    int m_buttonsHeld = 0;
+    bool m_iconsLoaded = false;
+    bool m_hasRenderingContext = false, m_hasDeviceContext = false, m_hasWindow = false;
+    bool m_classRegistered = false;
+    std::deque<InputRecord> m_inputQueue;
+    std::unique_ptr<Platform> m_platform;
+    FrameTimer m_frameTimer;
+    std::unique_ptr<SoundEngine> m_soundEngine;
+    bool m_osCursorVisible = true;
+    bool m_repaintRequested = false;
+    bool m_oneFrameWhilePaused = false;
+    bool m_paused = false;
+    std::unique_ptr<ScreenManager> m_screenManager;
+    bool m_displayModeChanged = false;
+
+private:
+    bool FailWindow(const char* message);
+    bool AskFullscreenFallback();
+    void ShutdownStep(bool ok, const char* message);
+    void PumpMessages();
+    void ProcessMessage(const InputRecord& record);
+    void ProcessActivate(uintptr_t wParam);
+    void PressButton(int button, int held);
+    void ReleaseButton(int button, int held);
+
+    static TovApp* s_instance;
+};

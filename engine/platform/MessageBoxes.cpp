@@ -1,0 +1,58 @@
+#include "platform/MessageBoxes.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+namespace {
+
+MessageBoxHandler& InstalledHandler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+Uint32 SdlIconFlag(MessageBoxIcon icon) {
+    switch (icon) {
+    case MessageBoxIcon::Stop:
+        return SDL_MESSAGEBOX_ERROR;
+    case MessageBoxIcon::Information:
+        return SDL_MESSAGEBOX_INFORMATION;
+    case MessageBoxIcon::Exclamation:
+    case MessageBoxIcon::Warning:
+        break;
+    }
+    return SDL_MESSAGEBOX_WARNING;
+}
+
+MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
+    const bool question = request.buttons == MessageBoxButtons::YesNo;
+    SDL_MessageBoxButtonData yesNo[2] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::Yes), "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::No), "No"},
+    };
+    SDL_MessageBoxButtonData ok[1] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+         static_cast<int>(MessageBoxAnswer::Ok), "OK"},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = SdlIconFlag(request.icon);
+    data.title = request.caption.c_str();
+    data.message = request.text.c_str();
+    data.numbuttons = question ? 2 : 1;
+    data.buttons = question ? yesNo : ok;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
+        std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+        return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
+    }
+    return static_cast<MessageBoxAnswer>(pressed);
+}
+
+} // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { InstalledHandler() = std::move(handler); }
+
+MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
+    if (InstalledHandler())
+        return InstalledHandler()(request);
+    return ShowSdlDialog(request);
+}

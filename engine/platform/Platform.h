@@ -1,0 +1,62 @@
+#pragma once
+// The operations the engine needs from the operating system: one window with
+// an OpenGL context, its messages, the mouse capture and system cursor, the
+// high-resolution counter, sleeping and message boxes. The window steps keep
+// the order of a classic desktop start-up, so that each step that can fail has
+// its own message; a window layer that does two steps at once reports both at
+// the first.
+#include "platform/InputRecord.h"
+#include "platform/MessageBoxes.h"
+
+#include <cstdint>
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Window class (the window layer's own start-up) and the icons.
+    virtual void LoadIcons(const char* iconFile) = 0;
+    virtual void DestroyIcons() = 0;
+    virtual bool RegisterWindowClass() = 0;
+    virtual bool UnregisterWindowClass() = 0;
+
+    // Full screen. The desktop mode is never changed for good: restoring must
+    // leave the player's desktop as it was.
+    virtual bool ChangeDisplayMode(int width, int height, int colourBits) = 0;
+    virtual void RestoreDisplayMode() = 0;
+
+    // The window, its drawing surface, pixel format and OpenGL context.
+    virtual bool CreateAppWindow(const char* title, int width, int height, int colourBits,
+                                 bool fullscreen) = 0;
+    virtual bool DestroyAppWindow() = 0;
+    virtual bool GetDeviceContext() = 0;
+    virtual bool ReleaseDeviceContext() = 0;
+    virtual bool ChoosePixelFormat(int colourBits, int depthBits) = 0;
+    virtual bool IsPixelFormatAccelerated() = 0;
+    virtual bool SetPixelFormat() = 0;
+    virtual bool CreateRenderingContext() = 0;
+    virtual bool MakeContextCurrent(bool current) = 0;
+    virtual bool DeleteRenderingContext() = 0;
+    virtual void ShowAppWindow() = 0;
+    virtual void SwapBuffers() = 0;
+
+    // The next message for the window, if any, in arrival order.
+    virtual bool PeekMessage(InputRecord& record) = 0;
+
+    // Mouse and system cursor.
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual void ShowCursor(bool show) = 0;
+    virtual void TrackMouseLeave() = 0;
+
+    // Time.
+    virtual bool QueryPerformanceFrequency(int64_t& countsPerSecond) = 0;
+    virtual bool QueryPerformanceCounter(int64_t& count) = 0;
+    virtual double WallClockSeconds() = 0;
+    virtual void Sleep(unsigned milliseconds) = 0;
+
+    // Every box goes through the one handler of MessageBoxes.h.
+    virtual MessageBoxAnswer MessageBox(const MessageBoxRequest& request) {
+        return ShowMessageBox(request);
+    }
+};

@@ -1,0 +1,45 @@
+#pragma once
+// An off-screen frame of a fixed size that the game draws into; presenting it
+// scales it onto the window with its shape kept. This lets the game keep its
+// fixed client size on a full-screen desktop of any resolution without ever
+// changing the display mode.
+#include <SDL_opengl.h>
+
+class ScaledFramebuffer {
+public:
+    ScaledFramebuffer() = default;
+    ~ScaledFramebuffer();
+    ScaledFramebuffer(const ScaledFramebuffer&) = delete;
+    ScaledFramebuffer& operator=(const ScaledFramebuffer&) = delete;
+
+    // Needs a current OpenGL context with framebuffer objects and blitting;
+    // returns false (and holds nothing) without them.
+    bool Create(int width, int height);
+    // Deletes the frame; the context it was made in must be current.
+    void Destroy();
+    bool IsReady() const { return m_framebuffer != 0; }
+
+    // Makes the frame the target of drawing and the source of reads.
+    void Bind();
+    // Copies the frame, scaled and centred with black bars, onto the window's
+    // own buffer of surfaceWidth x surfaceHeight pixels, then binds the frame
+    // again. The caller swaps the window's buffers in between.
+    void PresentTo(int surfaceWidth, int surfaceHeight);
+    void BindAfterSwap() { Bind(); }
+
+private:
+    bool LoadFunctions();
+
+    int m_width = 0, m_height = 0;
+    GLuint m_framebuffer = 0, m_colour = 0, m_depth = 0;
+    PFNGLGENFRAMEBUFFERSEXTPROC m_genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSEXTPROC m_deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFEREXTPROC m_bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSEXTPROC m_genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSEXTPROC m_deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFEREXTPROC m_bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEEXTPROC m_renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC m_framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC m_checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFEREXTPROC m_blitFramebuffer = nullptr;
+};

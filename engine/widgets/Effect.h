@@ -1,0 +1,36 @@
+#pragma once
+
+class Nidget;
+
+// Base of every short-lived decoration a nidget carries in its effect list.
+// The owner updates and draws it after itself and deletes it when Update
+// reports that it has finished, calling the completion callback first.
+class Effect {
+public:
+    using Callback = void (*)(void* argument);
+
+    Effect(float x, float y);
+    virtual ~Effect();
+    // True when the effect has finished.
+    virtual bool Update(float dt) = 0;
+    virtual void Draw(float dt) = 0;
+
+    void SetAlpha(float alpha) { m_alpha = alpha; }
+    void SetCallback(Callback callback, void* argument);
+
+    float GetAlpha() const { return m_alpha; }
+    Nidget* GetOwner() const { return m_owner; }
+    float GetX() const { return m_x; }
+    float GetY() const { return m_y; }
+
+private:
+    friend class Nidget;
+    void Finish() const;
+
+protected:
+    float m_alpha = 0.0f;
+    Callback m_callback = nullptr;
+    void* m_callbackArgument = nullptr;
+    Nidget* m_owner = nullptr;
+    float m_x, m_y;
+};

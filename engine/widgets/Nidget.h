@@ -1,0 +1,108 @@
+#pragma once
+// The base of everything on screen. A nidget has a rectangle in window units
+// (x and y from 0 to 1, top-left origin), a colour and alpha, a parent and
+// children, and a list of effects it owns. The screen manager drives every
+// registered nidget on its own through the virtual operations below, whose
+// order every subclass keeps; a nidget draws only itself, never its children.
+#include <vector>
+
+class Effect;
+class ScreenManager;
+
+class Nidget {
+public:
+    enum HitShape { HIT_Rectangle = 0, HIT_Circle = 1 };
+
+    Nidget();
+    Nidget(float x, float y, float w, float h);
+    Nidget(const Nidget&) = delete;
+    Nidget& operator=(const Nidget&) = delete;
+
+    virtual ~Nidget();
+    virtual void Draw(float dt);
+    virtual void Update(float dt);
+    virtual void Init();
+    virtual void Layout(int windowW, int windowH);
+    virtual void Prepare(int param);
+    virtual void Attach(ScreenManager* manager);
+    virtual void Detach();
+    virtual void OnShow();
+    virtual void OnHide();
+    virtual void OnPause();
+    virtual void OnResume();
+    virtual void MouseDown(int button);
+    virtual void MouseUp(int button);
+    virtual void KeyDown(int key);
+    virtual bool KeyUp(int key);
+    virtual void CancelPress();
+    virtual void ChildPressCancelled(Nidget* child);
+    virtual void ChildMouseDown(int button, Nidget* child);
+    virtual void ChildMouseUp(int button, Nidget* child);
+    virtual void OnClick(int button, Nidget* sender);
+    virtual void OnValueChanged(Nidget* sender);
+    virtual bool HasCursor();
+    virtual bool DrawCursor(float x, float y, int zero);
+    virtual void SetAlpha(float a);
+    virtual void SetPosition(float x, float y);
+    virtual void SetSize(float w, float h);
+    virtual void OnTweenDone(int tag);
+
+    Nidget* AddChild(Nidget* child);
+    void AddEffect(Effect* effect);
+    void ClearEffects();
+    void UpdateEffects(float dt);
+    void DrawEffects(float dt);
+    void Hide();
+    void Show();
+    void Disable() { m_disabled = true; }
+    void Enable() { m_disabled = false; }
+    void SetColour(float r, float g, float b, float a);
+    void SetCircleHitArea(float radius);
+    void SetDrawBehindParent() { m_drawBehindParent = true; }
+    void GetLocalMouse(float* x, float* y) const;
+    void LocalToScreen(float* x, float* y, bool addOrigin) const;
+
+    // Whether the mouse at pixel (mx, my) is over this nidget, by the pixel
+    // rectangle (and circle) of the last Layout.
+    bool HitTest(float mx, float my) const;
+
+    float GetX() const { return m_x; }
+    float GetY() const { return m_y; }
+    float GetW() const { return m_w; }
+    float GetH() const { return m_h; }
+    float GetCentreX() const { return m_centreX; }
+    float GetCentreY() const { return m_centreY; }
+    float GetAlpha() const { return m_alpha; }
+    Nidget* GetParent() const { return m_parent; }
+    const std::vector<Nidget*>& GetChildren() const { return m_children; }
+    const std::vector<Effect*>& GetEffects() const { return m_effects; }
+    ScreenManager* GetManager() const { return m_manager; }
+    bool IsHidden() const { return m_hidden; }
+    bool IsDisabled() const { return m_disabled; }
+    bool IsDrawnBehindParent() const { return m_drawBehindParent; }
+    bool AreEffectsFrozen() const { return m_effectsFrozen; }
+    void SetEffectsFrozen(bool frozen) { m_effectsFrozen = frozen; }
+    bool IsLayoutValid() const { return m_layoutValid; }
+    void InvalidateLayout() { m_layoutValid = false; }
+
+protected:
+    float m_x, m_y;
+    float m_w, m_h;
+    float m_centreX, m_centreY;
+    float m_alpha = 1.0f;
+    float m_pixelLeft = 0, m_pixelRight = 0, m_pixelTop = 0, m_pixelBottom = 0;
+    float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
+    ScreenManager* m_manager = nullptr;
+    int m_hitShape = HIT_Rectangle;
+    float m_pixelRadius = 0;
+    float m_radius = 0;
+    float m_pixelCentreX = 0, m_pixelCentreY = 0;
+    Nidget* m_parent = nullptr;
+    bool m_hidden = false;
+    bool m_disabled = false;
+    bool m_drawBehindParent = false;
+    bool m_effectsFrozen = false;
+    bool m_layoutValid = false;
+    std::vector<Effect*> m_effects;
+    std::vector<Nidget*> m_children;
+};
