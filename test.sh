@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit tests
+# (under a virtual X display when there is none), a short run of every fuzz
+# target, and a smoke run of the benchmarks. Ends with CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+scripts/fuzz.sh smoke
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2
+fi
+exec ctest --test-dir build --output-on-failure -j2
