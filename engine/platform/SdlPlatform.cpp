@@ -111,10 +111,18 @@ bool SdlPlatform::CreateAppWindow(const char* title, int width, int height, int 
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (fullscreen)
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int windowWidth = width, windowHeight = height;
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // Made at the desktop's size from the start, so the surface is right
+        // from the first frame even where no window manager resizes it.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow(title, fullscreen ? 0 : SDL_WINDOWPOS_CENTERED,
-                                fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, width, height, flags);
+        x = y = 0;
+        windowWidth = desktop.w;
+        windowHeight = desktop.h;
+    }
+    m_window = SDL_CreateWindow(title, x, y, windowWidth, windowHeight, flags);
     if (m_window == nullptr)
         return false;
     if (m_icon)

@@ -1,0 +1,41 @@
+// The game's application object on the real window layer: it opens its
+// full-screen window, runs, and ends in order when the window is closed.
+#include "QuilletApp.h"
+#include "core/ScreenManager.h"
+#include "platform/MessageBoxes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
+    std::vector<MessageBoxRequest> boxes;
+    SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return r.buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
+    });
+    gApp = new QuilletApp();
+    EXPECT_EQ(gApp->GetWidth(), 1024);
+    EXPECT_EQ(gApp->GetHeight(), 768);
+    EXPECT_TRUE(gApp->IsFullscreen());
+    gApp->Init();
+    ASSERT_FALSE(gApp->IsQuitting());
+    // The test display renders in software: the only box is the question
+    // about acceleration, answered Yes.
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.caption, "OpenGL Acceleration Not Found");
+    EXPECT_LE(boxes.size(), 1u);
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&close);
+    gApp->Run();
+    EXPECT_TRUE(gApp->IsQuitting());
+    EXPECT_EQ(gApp->GetWidth(), 1024); // the logic keeps its client size on any desktop
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    delete gApp;
+    gApp = nullptr;
+    SetMessageBoxHandler(nullptr);
+    EXPECT_LE(boxes.size(), 1u); // no shutdown errors
+}
