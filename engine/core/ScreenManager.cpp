@@ -19,7 +19,7 @@ template <typename T> bool Contains(const std::vector<T*>& v, const T* item) {
 // Calls fn(ancestor, child) for each ancestor of n, child being the link
 // just below it.
 template <typename Fn> void ForEachAncestor(Nidget* n, Fn fn) {
-    for (Nidget* child = n, *a = n->GetParent(); a != nullptr; child = a, a = a->GetParent())
+    for (Nidget *child = n, *a = n->GetParent(); a != nullptr; child = a, a = a->GetParent())
         fn(a, child);
 }
 
@@ -35,9 +35,13 @@ ScreenManager::~ScreenManager() {
 
 // ---- Screens ---------------------------------------------------------------
 
-void ScreenManager::AddScreen(Nidget* screen) { m_pendingAdditions.push_back(screen); }
+void ScreenManager::AddScreen(Nidget* screen) {
+    m_pendingAdditions.push_back(screen);
+}
 
-void ScreenManager::RemoveScreen(Nidget* screen) { m_pendingRemovals.push_back(screen); }
+void ScreenManager::RemoveScreen(Nidget* screen) {
+    m_pendingRemovals.push_back(screen);
+}
 
 void ScreenManager::RemoveAllScreens() {
     m_pendingRemovals.insert(m_pendingRemovals.end(), m_registered.begin(), m_registered.end());
@@ -106,7 +110,8 @@ void ScreenManager::MouseDown(int button) {
     Nidget* target = m_hovered;
     m_pressed[button] = target;
     target->MouseDown(button);
-    ForEachAncestor(target, [button](Nidget* a, Nidget* child) { a->ChildMouseDown(button, child); });
+    ForEachAncestor(target,
+                    [button](Nidget* a, Nidget* child) { a->ChildMouseDown(button, child); });
 }
 
 void ScreenManager::MouseUp(int button) {
@@ -279,7 +284,9 @@ void ScreenManager::ClearAllEffects() {
 
 // ---- Tweens ----------------------------------------------------------------
 
-void ScreenManager::AddTween(std::unique_ptr<Tween> tween) { m_tweens.push_back(std::move(tween)); }
+void ScreenManager::AddTween(std::unique_ptr<Tween> tween) {
+    m_tweens.push_back(std::move(tween));
+}
 
 void ScreenManager::AddAlphaTween(const std::list<Nidget*>& targets, float from, float to,
                                   float duration, Nidget* listener, int tag) {
@@ -311,8 +318,8 @@ void ScreenManager::AddRectTween(const std::list<Nidget*>& targets, float x0, fl
 }
 
 void ScreenManager::AddTimer(float duration, Nidget* listener, int tag) {
-    AddTween(std::make_unique<Tween>(Tween::TWEEN_Timer, std::list<Nidget*>(), duration, listener,
-                                     tag));
+    AddTween(
+        std::make_unique<Tween>(Tween::TWEEN_Timer, std::list<Nidget*>(), duration, listener, tag));
 }
 
 void ScreenManager::AddMusicFadeOut(float duration, Nidget* listener, int tag) {
@@ -323,7 +330,9 @@ void ScreenManager::AddMusicFadeOut(float duration, Nidget* listener, int tag) {
     AddTween(std::move(tween));
 }
 
-void ScreenManager::ClearTweens() { m_tweens.clear(); }
+void ScreenManager::ClearTweens() {
+    m_tweens.clear();
+}
 
 void ScreenManager::UpdateTweens(float dt) {
     // By index: a listener may add tweens (handled later in this same pass)
@@ -371,8 +380,7 @@ void ScreenManager::CreateTransitionTexture() {
     std::vector<unsigned char> zeros(static_cast<size_t>(size) * size * 4, 0);
     glGenTextures(1, &m_transitionTexture);
     glBindTexture(GL_TEXTURE_2D, m_transitionTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 zeros.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_transitionTextureCreated = true;

@@ -46,7 +46,9 @@ void TovApp::Init() {
     m_soundEngine = CreateSoundEngine();
 }
 
-std::unique_ptr<SoundEngine> TovApp::CreateSoundEngine() { return std::make_unique<SoundEngine>(); }
+std::unique_ptr<SoundEngine> TovApp::CreateSoundEngine() {
+    return std::make_unique<SoundEngine>();
+}
 
 void TovApp::Resize(int w, int h) {
     m_width = w;
@@ -95,7 +97,9 @@ void TovApp::ApplyAspectScale() {
         glScalef(1, w / h, 1);
 }
 
-bool TovApp::HasHardwareAcceleration() { return m_platform->IsPixelFormatAccelerated(); }
+bool TovApp::HasHardwareAcceleration() {
+    return m_platform->IsPixelFormatAccelerated();
+}
 
 // ---- Main loop -------------------------------------------------------------
 

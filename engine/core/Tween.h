@@ -17,8 +17,7 @@ public:
         TWEEN_MusicFade = 7,
     };
 
-    Tween(Kind kind, const std::list<Nidget*>& targets, float duration, Nidget* listener,
-          int tag);
+    Tween(Kind kind, const std::list<Nidget*>& targets, float duration, Nidget* listener, int tag);
 
     // Advances by dt and applies the values; true when the tween has reached
     // its end (and applied exactly its end values).
@@ -31,7 +30,9 @@ public:
 
 private:
     // The end value itself at t = 1, so a finished tween lands exactly.
-    static float Lerp(float from, float to, float t) { return t >= 1.0f ? to : from + (to - from) * t; }
+    static float Lerp(float from, float to, float t) {
+        return t >= 1.0f ? to : from + (to - from) * t;
+    }
 
     std::list<Nidget*> m_targets;
     Kind m_kind;

@@ -1,6 +1,8 @@
 #include "media/CTexture.h"
 
-CTexture::~CTexture() { Release(); }
+CTexture::~CTexture() {
+    Release();
+}
 
 void CTexture::Release() {
     if (m_loaded)

@@ -30,8 +30,8 @@ Letterbox::Letterbox(int outerWidth, int outerHeight, int innerWidth, int innerH
 }
 
 void Letterbox::ToInner(int outerX, int outerY, int* innerX, int* innerY) const {
-    *innerX = static_cast<int>(
-        std::floor(static_cast<double>(outerX - m_x) * m_innerWidth / m_width));
-    *innerY = static_cast<int>(
-        std::floor(static_cast<double>(outerY - m_y) * m_innerHeight / m_height));
+    *innerX =
+        static_cast<int>(std::floor(static_cast<double>(outerX - m_x) * m_innerWidth / m_width));
+    *innerY =
+        static_cast<int>(std::floor(static_cast<double>(outerY - m_y) * m_innerHeight / m_height));
 }

@@ -49,7 +49,9 @@ MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
 
 } // namespace
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { InstalledHandler() = std::move(handler); }
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+    InstalledHandler() = std::move(handler);
+}
 
 MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
     if (InstalledHandler())

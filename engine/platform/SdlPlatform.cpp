@@ -20,8 +20,8 @@ std::vector<uint8_t> ReadWholeFile(const char* path) {
 }
 
 bool IsSoftwareRenderer(const char* renderer) {
-    static const char* const kSoftware[] = {"llvmpipe", "softpipe", "Software Rasterizer",
-                                            "swrast", "GDI Generic", "SwiftShader"};
+    static const char* const kSoftware[] = {"llvmpipe", "softpipe",    "Software Rasterizer",
+                                            "swrast",   "GDI Generic", "SwiftShader"};
     if (renderer == nullptr)
         return true;
     for (const char* name : kSoftware)
@@ -53,8 +53,8 @@ void SdlPlatform::LoadIcons(const char* iconFile) {
         large = IconFile::Find(images, 16, 16);
     if (large == nullptr)
         return;
-    m_icon = SDL_CreateRGBSurfaceWithFormat(0, large->width, large->height, 32,
-                                            SDL_PIXELFORMAT_RGBA32);
+    m_icon =
+        SDL_CreateRGBSurfaceWithFormat(0, large->width, large->height, 32, SDL_PIXELFORMAT_RGBA32);
     if (m_icon == nullptr)
         return;
     for (int row = 0; row < large->height; ++row)
@@ -142,9 +142,13 @@ bool SdlPlatform::DestroyAppWindow() {
     return true;
 }
 
-bool SdlPlatform::GetDeviceContext() { return m_window != nullptr; }
+bool SdlPlatform::GetDeviceContext() {
+    return m_window != nullptr;
+}
 
-bool SdlPlatform::ReleaseDeviceContext() { return m_window != nullptr; }
+bool SdlPlatform::ReleaseDeviceContext() {
+    return m_window != nullptr;
+}
 
 // SDL picks the pixel format together with the context, so the context is
 // made here; the later steps find it ready.
@@ -163,9 +167,13 @@ bool SdlPlatform::IsPixelFormatAccelerated() {
     return !IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
-bool SdlPlatform::SetPixelFormat() { return m_context != nullptr; }
+bool SdlPlatform::SetPixelFormat() {
+    return m_context != nullptr;
+}
 
-bool SdlPlatform::CreateRenderingContext() { return m_context != nullptr; }
+bool SdlPlatform::CreateRenderingContext() {
+    return m_context != nullptr;
+}
 
 bool SdlPlatform::MakeContextCurrent(bool current) {
     if (!current) {
@@ -307,11 +315,17 @@ void SdlPlatform::TranslateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void SdlPlatform::SetCapture() { SDL_CaptureMouse(SDL_TRUE); }
+void SdlPlatform::SetCapture() {
+    SDL_CaptureMouse(SDL_TRUE);
+}
 
-void SdlPlatform::ReleaseCapture() { SDL_CaptureMouse(SDL_FALSE); }
+void SdlPlatform::ReleaseCapture() {
+    SDL_CaptureMouse(SDL_FALSE);
+}
 
-void SdlPlatform::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlPlatform::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 bool SdlPlatform::QueryPerformanceFrequency(int64_t& countsPerSecond) {
     countsPerSecond = static_cast<int64_t>(SDL_GetPerformanceFrequency());
@@ -328,4 +342,6 @@ double SdlPlatform::WallClockSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void SdlPlatform::Sleep(unsigned milliseconds) { SDL_Delay(milliseconds); }
+void SdlPlatform::Sleep(unsigned milliseconds) {
+    SDL_Delay(milliseconds);
+}

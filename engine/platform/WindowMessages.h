@@ -74,8 +74,12 @@ constexpr int VK_OEM_5 = 220;      // backslash |
 constexpr int VK_OEM_6 = 221;      // ]}
 constexpr int VK_OEM_7 = 222;      // '"
 
-inline uint16_t LoWord(uintptr_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-inline uint16_t HiWord(uintptr_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
+inline uint16_t LoWord(uintptr_t v) {
+    return static_cast<uint16_t>(v & 0xFFFF);
+}
+inline uint16_t HiWord(uintptr_t v) {
+    return static_cast<uint16_t>((v >> 16) & 0xFFFF);
+}
 inline intptr_t MakeLParam(int lo, int hi) {
     return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(lo))) |
                                  (static_cast<uint32_t>(static_cast<uint16_t>(hi)) << 16));

@@ -10,7 +10,9 @@ Nidget::Nidget() : Nidget(0, 0, 0, 0) {}
 Nidget::Nidget(float x, float y, float w, float h)
     : m_x(x), m_y(y), m_w(w), m_h(h), m_centreX(x + w / 2), m_centreY(y + h / 2) {}
 
-Nidget::~Nidget() { ClearEffects(); }
+Nidget::~Nidget() {
+    ClearEffects();
+}
 
 void Nidget::Draw(float) {}
 void Nidget::Update(float) {}
@@ -28,8 +30,12 @@ void Nidget::Layout(int windowW, int windowH) {
 }
 
 void Nidget::Prepare(int) {}
-void Nidget::Attach(ScreenManager* manager) { m_manager = manager; }
-void Nidget::Detach() { m_manager = nullptr; }
+void Nidget::Attach(ScreenManager* manager) {
+    m_manager = manager;
+}
+void Nidget::Detach() {
+    m_manager = nullptr;
+}
 void Nidget::OnShow() {}
 void Nidget::OnHide() {}
 void Nidget::OnPause() {}
@@ -37,15 +43,21 @@ void Nidget::OnResume() {}
 void Nidget::MouseDown(int) {}
 void Nidget::MouseUp(int) {}
 void Nidget::KeyDown(int) {}
-bool Nidget::KeyUp(int) { return false; }
+bool Nidget::KeyUp(int) {
+    return false;
+}
 void Nidget::CancelPress() {}
 void Nidget::ChildPressCancelled(Nidget*) {}
 void Nidget::ChildMouseDown(int, Nidget*) {}
 void Nidget::ChildMouseUp(int, Nidget*) {}
 void Nidget::OnClick(int, Nidget*) {}
 void Nidget::OnValueChanged(Nidget*) {}
-bool Nidget::HasCursor() { return false; }
-bool Nidget::DrawCursor(float, float, int) { return false; }
+bool Nidget::HasCursor() {
+    return false;
+}
+bool Nidget::DrawCursor(float, float, int) {
+    return false;
+}
 
 void Nidget::SetAlpha(float a) {
     m_alpha = a;

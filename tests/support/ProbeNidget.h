@@ -16,18 +16,33 @@ public:
     void Draw(float) override { Log("Draw"); }
     void Update(float) override { Log("Update"); }
     void Prepare(int param) override { Log("Prepare", std::to_string(param)); }
-    void Attach(ScreenManager* m) override { Nidget::Attach(m); Log("Attach"); }
-    void Detach() override { Nidget::Detach(); Log("Detach"); }
+    void Attach(ScreenManager* m) override {
+        Nidget::Attach(m);
+        Log("Attach");
+    }
+    void Detach() override {
+        Nidget::Detach();
+        Log("Detach");
+    }
     void OnPause() override { Log("OnPause"); }
     void OnResume() override { Log("OnResume"); }
     void MouseDown(int b) override { Log("MouseDown", std::to_string(b)); }
     void MouseUp(int b) override { Log("MouseUp", std::to_string(b)); }
     void KeyDown(int k) override { Log("KeyDown", std::to_string(k)); }
-    bool KeyUp(int k) override { Log("KeyUp", std::to_string(k)); return takesKeyUp; }
+    bool KeyUp(int k) override {
+        Log("KeyUp", std::to_string(k));
+        return takesKeyUp;
+    }
     void CancelPress() override { Log("CancelPress"); }
     void ChildPressCancelled(Nidget* c) override { Log("ChildPressCancelled", Name(c)); }
-    void ChildMouseDown(int b, Nidget* c) override { Log("ChildMouseDown", Name(c)); (void)b; }
-    void ChildMouseUp(int b, Nidget* c) override { Log("ChildMouseUp", Name(c)); (void)b; }
+    void ChildMouseDown(int b, Nidget* c) override {
+        Log("ChildMouseDown", Name(c));
+        (void)b;
+    }
+    void ChildMouseUp(int b, Nidget* c) override {
+        Log("ChildMouseUp", Name(c));
+        (void)b;
+    }
     void OnTweenDone(int tag) override {
         Log("OnTweenDone", std::to_string(tag));
         if (onTweenDone)

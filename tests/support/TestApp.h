@@ -12,16 +12,21 @@ public:
 
     FakePlatform& fake() { return *m_fake; }
     void SetFullscreen(bool on) { m_fullscreen = on; }
-    void SetMouse(int x, int y) { m_mouseX = static_cast<int16_t>(x); m_mouseY = static_cast<int16_t>(y); }
+    void SetMouse(int x, int y) {
+        m_mouseX = static_cast<int16_t>(x);
+        m_mouseY = static_cast<int16_t>(y);
+    }
     void SetOsCursorVisible(bool visible) { m_osCursorVisible = visible; }
     void SetPaused(bool paused) { m_paused = paused; }
-    void SetSize(int w, int h) { m_width = w; m_height = h; }
+    void SetSize(int w, int h) {
+        m_width = w;
+        m_height = h;
+    }
     bool OneFrameWhilePaused() const { return m_oneFrameWhilePaused; }
     bool RepaintRequested() const { return m_repaintRequested; }
 
 private:
-    TestApp(std::unique_ptr<FakePlatform> fake, int width, int height)
-        : TovApp(std::move(fake)) {
+    TestApp(std::unique_ptr<FakePlatform> fake, int width, int height) : TovApp(std::move(fake)) {
         m_fake = static_cast<FakePlatform*>(GetPlatform());
         m_width = width;
         m_height = height;

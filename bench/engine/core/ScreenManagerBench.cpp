@@ -1,5 +1,6 @@
 // One whole frame of the screen manager (hover, update, tweens, draw and the
 // cursor) over 500 registered nidgets, drawn for real into a hidden window.
+#include "ColourQuad.h"
 #include "GlWindow.h"
 #include "TestApp.h"
 #include "core/ScreenManager.h"
@@ -12,36 +13,17 @@
 
 namespace {
 
-class Tile : public Nidget {
-public:
-    using Nidget::Nidget;
-    void Update(float dt) override { m_phase += dt; }
-    void Draw(float) override {
-        glDisable(GL_TEXTURE_2D);
-        glColor4f(m_r, m_g, m_b, m_alpha);
-        glBegin(GL_QUADS);
-        glVertex2f(m_x, m_y);
-        glVertex2f(m_x + m_w, m_y);
-        glVertex2f(m_x + m_w, m_y + m_h);
-        glVertex2f(m_x, m_y + m_h);
-        glEnd();
-    }
-
-private:
-    float m_phase = 0;
-};
-
 void ScreenManagerFrame500(benchmark::State& state) {
     GlWindow& window = GlWindow::Get(320, 240);
     TestApp app(window.Width(), window.Height());
     app.Init();
     ScreenManager& sm = *app.GetScreenManager();
     // Ten screens of 49 tiles each, a quarter of them round.
-    std::vector<std::unique_ptr<Tile>> nidgets;
+    std::vector<std::unique_ptr<ColourQuad>> nidgets;
     for (int s = 0; s < 10; ++s) {
-        auto screen = std::make_unique<Tile>(0.0f, 0.0f, 1.0f, 1.0f);
+        auto screen = std::make_unique<ColourQuad>(0.0f, 0.0f, 1.0f, 1.0f);
         for (int i = 0; i < 49; ++i) {
-            auto tile = std::make_unique<Tile>((i % 7) / 7.0f, (i / 7) / 7.0f, 0.14f, 0.14f);
+            auto tile = std::make_unique<ColourQuad>((i % 7) / 7.0f, (i / 7) / 7.0f, 0.14f, 0.14f);
             if (i % 4 == 0)
                 tile->SetCircleHitArea(0.07f);
             screen->AddChild(tile.get());

@@ -1,31 +1,15 @@
 // Frames drawn for real into a hidden window and read back.
+#include "ColourQuad.h"
 #include "GlWindow.h"
 #include "TestApp.h"
 #include "core/ScreenManager.h"
-#include "widgets/Nidget.h"
 #include "media/CTexture.h"
+#include "widgets/Nidget.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-class Quad : public Nidget {
-public:
-    Quad(float x, float y, float w, float h, float r, float g, float b) : Nidget(x, y, w, h) {
-        SetColour(r, g, b, 1);
-    }
-    void Draw(float) override {
-        glDisable(GL_TEXTURE_2D);
-        glColor4f(m_r, m_g, m_b, m_a * m_alpha);
-        glBegin(GL_QUADS);
-        glVertex2f(m_x, m_y);
-        glVertex2f(m_x + m_w, m_y);
-        glVertex2f(m_x + m_w, m_y + m_h);
-        glVertex2f(m_x, m_y + m_h);
-        glEnd();
-    }
-};
 
 class Drawing : public ::testing::Test {
 protected:
@@ -44,10 +28,10 @@ protected:
 } // namespace
 
 TEST_F(Drawing, LaterRegistrationsDrawOnTopAndBehindParentDrawsFirst) {
-    Quad screen(0, 0, 1, 1, 0, 0, 1);                  // blue background
-    Quad panel(0.1f, 0.1f, 0.5f, 0.5f, 1, 0, 0);        // red
-    Quad behind(0.3f, 0.3f, 0.6f, 0.6f, 0, 1, 0);       // green, behind the panel
-    Quad hidden(0.7f, 0.05f, 0.2f, 0.2f, 1, 1, 1);
+    ColourQuad screen(0, 0, 1, 1, 0, 0, 1);             // blue background
+    ColourQuad panel(0.1f, 0.1f, 0.5f, 0.5f, 1, 0, 0);  // red
+    ColourQuad behind(0.3f, 0.3f, 0.6f, 0.6f, 0, 1, 0); // green, behind the panel
+    ColourQuad hidden(0.7f, 0.05f, 0.2f, 0.2f, 1, 1, 1);
     screen.AddChild(&panel);
     panel.AddChild(&behind);
     screen.AddChild(&hidden);
@@ -64,7 +48,7 @@ TEST_F(Drawing, LaterRegistrationsDrawOnTopAndBehindParentDrawsFirst) {
 }
 
 TEST_F(Drawing, FadeDrawsABlackQuadOverTheScreens) {
-    Quad from(0, 0, 1, 1, 1, 1, 1), to(0, 0, 1, 1, 0, 1, 0);
+    ColourQuad from(0, 0, 1, 1, 1, 1, 1), to(0, 0, 1, 1, 0, 1, 0);
     sm.Register(&from);
     sm.StartTransition(&to, &from, 720, 0, ScreenManager::TRANS_Fade, 0);
     sm.Frame(0.1f, false);
@@ -90,7 +74,7 @@ TEST_F(Drawing, TheDefaultCursorShowsTheTextureCellAtTheMouse) {
     CTexture cursor;
     cursor.LoadPixels(16, 16, pixels.data());
     sm.SetCursorTexture(&cursor);
-    Quad screen(0, 0, 1, 1, 0, 0, 1);
+    ColourQuad screen(0, 0, 1, 1, 0, 0, 1);
     sm.Register(&screen);
     app.SetOsCursorVisible(false);
     app.SetMouse(160, 120);

@@ -1,6 +1,6 @@
+#include "core/ScreenManager.h"
 #include "ProbeNidget.h"
 #include "TestApp.h"
-#include "core/ScreenManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ TEST_F(Screens, RegistersTheWholeTreeDepthFirst) {
     std::vector<std::string> detaches;
     std::copy_if(events.begin(), events.end(), std::back_inserter(detaches),
                  [](const std::string& e) { return e.find("Detach") != std::string::npos; });
-    EXPECT_EQ(detaches, (std::vector<std::string>{"a1.Detach", "a.Detach", "b.Detach",
-                                                  "screen.Detach"}));
+    EXPECT_EQ(detaches,
+              (std::vector<std::string>{"a1.Detach", "a.Detach", "b.Detach", "screen.Detach"}));
 }
 
 TEST_F(Screens, AScreenReplacingItselfTakesEffectAtTheEndOfTheFrame) {
@@ -118,7 +118,7 @@ TEST_F(Screens, HoverPicksTheLastRegisteredHitAndRespectsCircles) {
     ProbeNidget hidden(&log, "hidden", 0, 0, 1, 1);
     ProbeNidget disabled(&log, "disabled", 0, 0, 1, 1);
     ProbeNidget round(&log, "round", 0.7f, 0.6f, 0.2f, 0.4f); // pixels 700..900 x 300..500
-    round.SetCircleHitArea(0.2f);                              // radius 100 px
+    round.SetCircleHitArea(0.2f);                             // radius 100 px
     sm.Register(&under);
     sm.Register(&over);
     sm.Register(&hidden);
@@ -131,8 +131,8 @@ TEST_F(Screens, HoverPicksTheLastRegisteredHitAndRespectsCircles) {
         int x, y;
         Nidget* hovered;
     } cases[] = {
-        {300, 200, &over},  {200, 100, &over},   {600, 300, &over}, // edges are inside
-        {601, 300, &under}, {50, 450, &under},   {800, 400, &round},
+        {300, 200, &over},  {200, 100, &over},    {600, 300, &over}, // edges are inside
+        {601, 300, &under}, {50, 450, &under},    {800, 400, &round},
         {705, 305, &under}, // the circle's rectangle corner is not the circle
         {890, 400, &round}, {1001, 501, nullptr},
     };
@@ -144,7 +144,8 @@ TEST_F(Screens, HoverPicksTheLastRegisteredHitAndRespectsCircles) {
 
 TEST_F(Screens, PressesReachTheHoveredNidgetAndItsAncestors) {
     ProbeNidget screen(&log, "screen", 0, 0, 1, 1), panel(&log, "panel", 0, 0, 0.5f, 0.5f),
-        button(&log, "button", 0.1f, 0.1f, 0.1f, 0.1f), other(&log, "other", 0.6f, 0.6f, 0.1f, 0.1f);
+        button(&log, "button", 0.1f, 0.1f, 0.1f, 0.1f),
+        other(&log, "other", 0.6f, 0.6f, 0.1f, 0.1f);
     screen.AddChild(&panel);
     panel.AddChild(&button);
     screen.AddChild(&other);
@@ -152,8 +153,9 @@ TEST_F(Screens, PressesReachTheHoveredNidgetAndItsAncestors) {
     HoverAt(150, 75);
     Take();
     sm.MouseDown(0);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"button.MouseDown(0)", "panel.ChildMouseDown(button)",
-                                                "screen.ChildMouseDown(panel)"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"button.MouseDown(0)", "panel.ChildMouseDown(button)",
+                                        "screen.ChildMouseDown(panel)"}));
     HoverAt(650, 325); // released over another nidget: still reaches the pressed one
     Take();
     sm.MouseUp(0);

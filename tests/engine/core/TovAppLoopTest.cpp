@@ -45,11 +45,11 @@ TEST_F(Loop, PacesFramesAtFiftyPerSecondAndClampsLongOnes) {
         bool frame;
         float dt;
     } cases[] = {
-        {1.0 / 64, {4}, false, 0},   // 0.004375 s short: sleeps 4 ms, truncated
-        {0.0199, {0}, false, 0},     // a sliver short: 0 ms, checks again
-        {0.02, {}, true, 0.02f},     // exactly the minimum frame time
+        {1.0 / 64, {4}, false, 0}, // 0.004375 s short: sleeps 4 ms, truncated
+        {0.0199, {0}, false, 0},   // a sliver short: 0 ms, checks again
+        {0.02, {}, true, 0.02f},   // exactly the minimum frame time
         {0.1, {}, true, 0.1f},
-        {3.0, {}, true, 0.5f},       // a stall never advances more than half a second
+        {3.0, {}, true, 0.5f}, // a stall never advances more than half a second
     };
     for (const auto& c : cases) {
         app.fake().sleeps.clear();
@@ -90,8 +90,8 @@ TEST_F(Loop, DeactivationDrawsOneMorePausedFrameThenOnlyRepaints) {
 
     app.fake().Post(WM_PAINT);
     app.RunIteration();
-    EXPECT_EQ(app.fake().swaps, 2);      // presented again
-    EXPECT_EQ(Count("screen.Draw"), 1);  // but not drawn again
+    EXPECT_EQ(app.fake().swaps, 2);     // presented again
+    EXPECT_EQ(Count("screen.Draw"), 1); // but not drawn again
 
     app.fake().Post(WM_ACTIVATE, WA_CLICKACTIVE);
     app.fake().Advance(0.5);

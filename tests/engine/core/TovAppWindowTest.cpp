@@ -37,9 +37,9 @@ TEST(TovAppWindow, OpensTheTitledWindowAndShowsNoBox) {
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(app.fake().lastTitle, "Zandrel");
     const std::vector<std::string> expected = {
-        "LoadIcons",       "RegisterWindowClass",    "CreateAppWindow",
-        "GetDeviceContext", "ChoosePixelFormat",      "SetPixelFormat",
-        "CreateRenderingContext", "MakeContextCurrent", "ShowAppWindow"};
+        "LoadIcons",         "RegisterWindowClass", "CreateAppWindow",        "GetDeviceContext",
+        "ChoosePixelFormat", "SetPixelFormat",      "CreateRenderingContext", "MakeContextCurrent",
+        "ShowAppWindow"};
     EXPECT_EQ(app.fake().calls, expected);
     ASSERT_NE(app.GetSoundEngine(), nullptr);
 }
@@ -85,14 +85,14 @@ TEST(TovAppWindow, RefusedFullscreenAsksForAWindow) {
         EXPECT_FALSE(app.IsQuitting());
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].text, "The Requested Fullscreen Mode Is Not Supported By\nYour "
-                                        "Video Card. Use Windowed Mode Instead?");
+                                       "Video Card. Use Windowed Mode Instead?");
         EXPECT_EQ(boxes.boxes[0].caption, "REZADI");
         EXPECT_EQ(boxes.boxes[0].buttons, MessageBoxButtons::YesNo);
         EXPECT_FALSE(app.IsFullscreen());
         EXPECT_FALSE(app.fake().lastFullscreen);
         app.DestroyAppWindow(); // no display mode to restore
-        EXPECT_EQ(std::count(app.fake().calls.begin(), app.fake().calls.end(),
-                             "RestoreDisplayMode"), 0);
+        EXPECT_EQ(
+            std::count(app.fake().calls.begin(), app.fake().calls.end(), "RestoreDisplayMode"), 0);
     }
     {
         BoxRecorder boxes({MessageBoxAnswer::No});
@@ -132,8 +132,8 @@ TEST(TovAppWindow, SoftwareRenderingAsksBeforeGoingOn) {
         app.Run();
         EXPECT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(app.fake().calls.back(), "DestroyIcons");
-        EXPECT_EQ(std::count(app.fake().calls.begin(), app.fake().calls.end(),
-                             "DestroyAppWindow"), 1);
+        EXPECT_EQ(std::count(app.fake().calls.begin(), app.fake().calls.end(), "DestroyAppWindow"),
+                  1);
     }
 }
 

@@ -16,7 +16,9 @@ protected:
         app.SetOsCursorVisible(false);
         app.SetMouse(500, 250);
     }
-    bool Has(const std::string& e) const { return std::find(log.begin(), log.end(), e) != log.end(); }
+    bool Has(const std::string& e) const {
+        return std::find(log.begin(), log.end(), e) != log.end();
+    }
     TestApp app;
     ScreenManager& sm = *app.GetScreenManager();
     std::vector<std::string> log;

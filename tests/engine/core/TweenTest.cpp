@@ -38,8 +38,8 @@ TEST_F(Tweens, EndOnExactlyTheirEndValuesInTheFrameThatReachesTheDuration) {
     EXPECT_EQ(a.GetW(), 0.7f);
     EXPECT_EQ(a.GetH(), 0.9f);
     EXPECT_FLOAT_EQ(a.GetCentreX(), 0.3f + 0.35f);
-    EXPECT_EQ(log, (std::vector<std::string>{"listener.OnTweenDone(1)",
-                                             "listener.OnTweenDone(2)"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"listener.OnTweenDone(1)", "listener.OnTweenDone(2)"}));
 }
 
 TEST_F(Tweens, ATweenAddedByAListenerRunsLaterInTheSamePass) {

@@ -15,8 +15,8 @@ void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 struct Image {
     int size;
-    uint8_t alpha;     // alpha byte of every pixel
-    bool maskTopLeft;  // set the mask bit of the top-left pixel
+    uint8_t alpha;    // alpha byte of every pixel
+    bool maskTopLeft; // set the mask bit of the top-left pixel
 };
 
 // An icon file with one 32-bit bitmap per image; every pixel is blue

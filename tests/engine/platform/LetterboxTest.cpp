@@ -9,12 +9,12 @@ struct FitCase {
 
 TEST(Letterbox, FitsTheFrameWithItsShapeKept) {
     const FitCase cases[] = {
-        {1024, 768, 0, 0, 1024, 768},   // same size
+        {1024, 768, 0, 0, 1024, 768},     // same size
         {1920, 1080, 240, 0, 1440, 1080}, // wide desktop: bars left and right
-        {1280, 1024, 0, 32, 1280, 960},  // tall desktop: bars top and bottom
-        {2048, 1536, 0, 0, 2048, 1536},  // same shape, larger
-        {800, 600, 0, 0, 800, 600},      // smaller than the frame
-        {0, 0, 0, 0, 1024, 768},         // no surface yet
+        {1280, 1024, 0, 32, 1280, 960},   // tall desktop: bars top and bottom
+        {2048, 1536, 0, 0, 2048, 1536},   // same shape, larger
+        {800, 600, 0, 0, 800, 600},       // smaller than the frame
+        {0, 0, 0, 0, 1024, 768},          // no surface yet
     };
     for (const FitCase& c : cases) {
         const Letterbox box(c.outerW, c.outerH, 1024, 768);
