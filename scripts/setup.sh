@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev
+  libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
