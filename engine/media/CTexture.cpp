@@ -1,24 +1,150 @@
 #include "media/CTexture.h"
 
+#include "media/BmpReader.h"
+#include "media/DataFolder.h"
+#include "media/JpegDecoder.h"
+#include "media/LoadDataFile.h"
+#include "platform/MessageBoxes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+void ShowError(const std::string& text, const char* caption) {
+    ShowMessageBox(
+        MessageBoxRequest{text, caption, MessageBoxButtons::Ok, MessageBoxIcon::Exclamation});
+}
+
+std::string LastThreeLower(const std::string& path) {
+    std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    for (char& c : tail)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return tail;
+}
+
+} // namespace
+
 CTexture::~CTexture() {
     Release();
 }
 
 void CTexture::Release() {
     if (m_loaded)
-        glDeleteTextures(1, &m_name);
-    m_name = 0;
+        glDeleteTextures(1, &m_texID);
+    m_texID = 0;
     m_loaded = false;
 }
 
-void CTexture::LoadPixels(int width, int height, const unsigned char* rgba) {
+bool CTexture::Load(const std::string& path) {
     Release();
-    glGenTextures(1, &m_name);
+    const std::optional<imageRec> image = ReadPicture(path);
+    if (!image)
+        return false;
+    Upload(*image);
+    return true;
+}
+
+std::optional<imageRec> CTexture::ReadPicture(const std::string& path) {
+    const std::string kind = LastThreeLower(path);
+    if (kind == "tga")
+        return LoadTGA(path);
+    if (kind == "bmp")
+        return LoadBMP(path);
+    if (kind == "jpg")
+        return LoadJPG(path);
+    return std::nullopt;
+}
+
+std::optional<imageRec> CTexture::LoadTGA(const std::string& path) {
+    const auto file = LoadDataFile(path);
+    if (!file)
+        return std::nullopt;
+    std::string error;
+    auto image = TgaReader::Decode(file->data(), file->size(), &m_tga, &error);
+    if (!error.empty())
+        ShowError(error, "ERROR");
+    if (image) {
+        m_bitsPerPixel = m_tga.bitsPerPixel;
+        m_format = image->bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
+    }
+    return image;
+}
+
+std::optional<imageRec> CTexture::LoadBMP(const std::string& path) {
+    std::ifstream in(DataFolder::ToHostPath(path), std::ios::binary);
+    if (!in)
+        return std::nullopt; // a missing bitmap fails without a message
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    auto image = BmpReader::Decode(bytes.data(), bytes.size(), &error);
+    if (!error.empty())
+        ShowError(error, "Error");
+    if (image)
+        m_format = GL_RGB;
+    return image;
+}
+
+std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
+    const auto file = LoadDataFile(path);
+    if (!file)
+        return std::nullopt;
+    JpegDecoder decoder;
+    int width = 0, height = 0;
+    std::vector<uint8_t> bgrx;
+    if (!decoder.DecodeJPEGHeader(file->data(), file->size(), &width, &height) || width == 0 ||
+        height == 0)
+        return std::nullopt;
+    decoder.DecodeJPEGScan();
+    if (!decoder.TakeJPEGPicture(width, height, bgrx))
+        return std::nullopt;
+    // Top row first, B, G, R, x  ->  bottom row first, R, G, B, 255.
+    imageRec image;
+    image.width = width;
+    image.height = height;
+    image.bytesPerPixel = 4;
+    image.pixels.resize(bgrx.size());
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* from = &bgrx[static_cast<size_t>(row) * rowBytes];
+        uint8_t* to = &image.pixels[static_cast<size_t>(height - 1 - row) * rowBytes];
+        for (size_t i = 0; i < rowBytes; i += 4) {
+            to[i] = from[i + 2];
+            to[i + 1] = from[i + 1];
+            to[i + 2] = from[i];
+            to[i + 3] = 255;
+        }
+    }
+    m_bitsPerPixel = 24;
+    m_format = GL_RGBA;
+    return image;
+}
+
+void CTexture::Upload(const imageRec& image) {
+    Release();
+    const GLenum format = image.bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
+    glGenTextures(1, &m_texID);
     m_loaded = true;
-    glBindTexture(GL_TEXTURE_2D, m_name);
+    glBindTexture(GL_TEXTURE_2D, m_texID);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // Rows are packed tightly, so a 24-bit row need not be a multiple of four.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+void CTexture::LoadPixels(int width, int height, const unsigned char* rgba) {
+    imageRec image;
+    image.width = width;
+    image.height = height;
+    image.bytesPerPixel = 4;
+    image.pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    Upload(image);
 }

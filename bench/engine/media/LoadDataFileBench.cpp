@@ -1,0 +1,76 @@
+// Loading a 1 MiB file from the archive through the game's loader, against
+// reading the same compressed bytes from a loose file and inflating them with
+// zlib directly (the least any archive read can cost).
+#include "ArchiveWriter.h"
+#include "TempDir.h"
+#include "media/DataFolder.h"
+#include "media/LoadDataFile.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <zlib.h>
+
+namespace {
+
+constexpr size_t kSize = 1 << 20;
+
+// Picture-like bytes: smooth ramps with some noise, so deflate has work to do.
+std::vector<uint8_t> SampleData() {
+    std::vector<uint8_t> data(kSize);
+    std::mt19937 random(7);
+    for (size_t i = 0; i < kSize; ++i)
+        data[i] = static_cast<uint8_t>((i / 4 % 256) + (random() % 8));
+    return data;
+}
+
+struct Fixture {
+    Fixture() {
+        data = SampleData();
+        ArchiveWriter writer;
+        writer.Add("\\big.tga", data);
+        writer.Add("\\other.tga", {1, 2, 3});
+        dir.Write("zandrel.BIG", writer.Build());
+        uLongf length = compressBound(kSize);
+        std::vector<uint8_t> packed(length);
+        compress2(packed.data(), &length, data.data(), kSize, Z_BEST_COMPRESSION);
+        packed.resize(length);
+        loose = dir.Write("big.z", packed);
+        DataFolder::Set(dir.Path().string());
+    }
+    TempDir dir;
+    std::vector<uint8_t> data;
+    std::string loose;
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void LoadDataFileFromArchive(benchmark::State& state) {
+    Shared();
+    for (auto _ : state) {
+        auto file = LoadDataFile(".\\data\\big.tga");
+        benchmark::DoNotOptimize(file->data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(LoadDataFileFromArchive)->Unit(benchmark::kMicrosecond);
+
+void LooseFileInflatedDirectly(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        std::ifstream in(f.loose, std::ios::binary);
+        const std::vector<uint8_t> packed{std::istreambuf_iterator<char>(in), {}};
+        std::vector<uint8_t> out(kSize);
+        uLongf length = kSize;
+        uncompress(out.data(), &length, packed.data(), static_cast<uLong>(packed.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(LooseFileInflatedDirectly)->Unit(benchmark::kMicrosecond);
+
+} // namespace

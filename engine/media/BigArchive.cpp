@@ -1,0 +1,189 @@
+#include "media/BigArchive.h"
+
+#include "media/ArchiveScrambler.h"
+
+#include <cstring>
+#include <fstream>
+#include <zlib.h>
+
+// Where the directory is read from: the archive file, or bytes in memory.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Reads exactly count bytes at the current position, or fails.
+    virtual bool Read(void* into, size_t count) = 0;
+};
+
+namespace {
+
+// Deflate never packs more than 1032 bytes into one; a larger claimed ratio
+// marks a damaged entry rather than a reason to allocate.
+constexpr uint64_t kMaxInflateRatio = 1032;
+constexpr size_t kEntryFixedBytes = 16; // name length and three sizes
+
+int32_t ReadInt(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) |
+                                (static_cast<uint32_t>(p[3]) << 24));
+}
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(std::ifstream& in) : m_in(in) {}
+    bool Read(void* into, size_t count) override {
+        m_in.read(static_cast<char*>(into), static_cast<std::streamsize>(count));
+        return static_cast<size_t>(m_in.gcount()) == count;
+    }
+
+private:
+    std::ifstream& m_in;
+};
+
+class MemorySource : public ByteSource {
+public:
+    MemorySource(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    bool Read(void* into, size_t count) override {
+        if (count > m_size - m_at)
+            return false;
+        std::memcpy(into, m_data + m_at, count);
+        m_at += count;
+        return true;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size, m_at = 0;
+};
+
+bool ReadInt(ByteSource& source, int32_t* value) {
+    uint8_t bytes[4];
+    if (!source.Read(bytes, 4))
+        return false;
+    *value = ReadInt(bytes);
+    return true;
+}
+
+std::vector<uint8_t> ReadFileBytes(std::ifstream& in, uint64_t offset, uint64_t count) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(count));
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    if (static_cast<uint64_t>(in.gcount()) != count)
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace
+
+BigArchive::BigArchive(const std::string& path, bool loadAll) : m_path(path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return; // a missing archive is an empty one
+    m_fileSize = static_cast<uint64_t>(in.tellg());
+    in.seekg(0);
+    FileSource source(in);
+    ReadDirectory(source);
+    if (loadAll)
+        for (int i = 0; i < GetCount(); ++i)
+            GetEntry(i);
+}
+
+BigArchive BigArchive::FromBytes(const uint8_t* data, size_t size) {
+    BigArchive archive;
+    archive.m_fileSize = size;
+    archive.m_memory = data;
+    MemorySource source(data, size);
+    archive.ReadDirectory(source);
+    for (BigArchiveEntry& entry : archive.m_entries)
+        archive.ReadEntry(entry);
+    archive.m_memory = nullptr;
+    return archive;
+}
+
+void BigArchive::ReadDirectory(ByteSource& source) {
+    m_damaged = true; // until the whole directory has been read
+    int32_t count = 0;
+    if (!ReadInt(source, &count) || count < 0 ||
+        static_cast<uint64_t>(count) > m_fileSize / kEntryFixedBytes)
+        return;
+    uint64_t left = m_fileSize - 4; // bytes the rest of the directory may use
+    std::vector<BigArchiveEntry> entries(static_cast<size_t>(count));
+    for (BigArchiveEntry& entry : entries) {
+        int32_t nameLength = 0;
+        if (!ReadInt(source, &nameLength) || nameLength < 0 ||
+            static_cast<uint64_t>(nameLength) + kEntryFixedBytes > left)
+            return;
+        left -= static_cast<uint64_t>(nameLength) + kEntryFixedBytes;
+        entry.name.resize(static_cast<size_t>(nameLength));
+        if (!source.Read(entry.name.data(), entry.name.size()) ||
+            !ReadInt(source, &entry.uncompressedSize) || !ReadInt(source, &entry.compressedSize) ||
+            !ReadInt(source, &entry.dataOffset))
+            return;
+    }
+    m_entries = std::move(entries);
+    m_damaged = false;
+}
+
+int BigArchive::FindEntry(const std::string& name) const {
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool BigArchive::Inflate(const uint8_t* stored, BigArchiveEntry& entry) {
+    std::vector<uint8_t> data(static_cast<size_t>(entry.uncompressedSize));
+    uint8_t spare = 0; // zlib wants somewhere to write even for no bytes
+    uLongf length = static_cast<uLongf>(data.size());
+    const int result = uncompress(data.empty() ? &spare : data.data(), &length, stored,
+                                  static_cast<uLong>(entry.compressedSize));
+    if (result != Z_OK || length != data.size())
+        return false;
+    ArchiveScrambler::Unscramble(data.data(), data.size());
+    entry.data = std::move(data);
+    return true;
+}
+
+bool BigArchive::ReadEntry(BigArchiveEntry& entry) {
+    if (entry.data)
+        return true;
+    const int64_t offset = entry.dataOffset, stored = entry.compressedSize;
+    if (offset < 0 || stored < 0 || entry.uncompressedSize < 0 ||
+        static_cast<uint64_t>(offset) > m_fileSize ||
+        static_cast<uint64_t>(stored) > m_fileSize - static_cast<uint64_t>(offset) ||
+        static_cast<uint64_t>(entry.uncompressedSize) >
+            static_cast<uint64_t>(stored) * kMaxInflateRatio)
+        return false;
+    if (m_memory)
+        return Inflate(m_memory + offset, entry);
+    std::ifstream in(m_path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::vector<uint8_t> bytes =
+        ReadFileBytes(in, static_cast<uint64_t>(offset), static_cast<uint64_t>(stored));
+    if (bytes.size() != static_cast<size_t>(stored))
+        return false;
+    return Inflate(bytes.data(), entry);
+}
+
+const std::vector<uint8_t>* BigArchive::GetEntry(int index) {
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    BigArchiveEntry& entry = m_entries[static_cast<size_t>(index)];
+    return ReadEntry(entry) ? &*entry.data : nullptr;
+}
+
+const std::vector<uint8_t>* BigArchive::GetEntry(const std::string& name) {
+    return GetEntry(FindEntry(name));
+}
+
+std::optional<std::vector<uint8_t>> BigArchive::DetachEntry(int index) {
+    if (GetEntry(index) == nullptr)
+        return std::nullopt;
+    std::optional<std::vector<uint8_t>> data;
+    data.swap(m_entries[static_cast<size_t>(index)].data);
+    return data;
+}
+
+std::optional<std::vector<uint8_t>> BigArchive::DetachEntry(const std::string& name) {
+    return DetachEntry(FindEntry(name));
+}

@@ -1,0 +1,55 @@
+#include "media/LoadDataFile.h"
+
+#include "media/BigArchive.h"
+#include "media/DataFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::vector<uint8_t>> ReadLooseFile(const std::string& hostPath, uintmax_t size) {
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<size_t>(in.gcount())); // a file that shrank meanwhile
+    return data;
+}
+
+bool StatRegularFile(const std::string& path, fs::file_time_type* time, uintmax_t* size) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::is_regular_file(status))
+        return false;
+    *time = fs::last_write_time(path, error);
+    if (error)
+        return false;
+    if (size)
+        *size = fs::file_size(path, error);
+    return !error;
+}
+
+} // namespace
+
+std::optional<std::vector<uint8_t>> LoadDataFile(const std::string& path,
+                                                 const std::string& archivePath) {
+    const std::string archiveHost = DataFolder::ToHostPath(archivePath);
+    BigArchive archive(archiveHost, false);
+    const std::string entryName = DataFolder::ToEntryName(path);
+    const std::string looseHost = DataFolder::ToHostPath(path);
+
+    fs::file_time_type looseTime, archiveTime;
+    uintmax_t looseSize = 0;
+    if (!StatRegularFile(looseHost, &looseTime, &looseSize))
+        return archive.DetachEntry(entryName);
+    if (!StatRegularFile(archiveHost, &archiveTime, nullptr) || looseTime > archiveTime)
+        return ReadLooseFile(looseHost, looseSize);
+    if (auto data = archive.DetachEntry(entryName))
+        return data;
+    return ReadLooseFile(looseHost, looseSize);
+}

@@ -1,0 +1,128 @@
+// Pictures loaded into real textures in a hidden window.
+#include "media/CTexture.h"
+#include "ArchiveWriter.h"
+#include "GlWindow.h"
+#include "TempDir.h"
+#include "media/DataFolder.h"
+#include "platform/MessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 3 x 2 uncompressed 24-bit TGA (rows of 9 bytes: not a multiple of four).
+std::vector<uint8_t> Tga3x2() {
+    Bytes b;
+    b.U8(0).U8(0).U8(2).Fill(9, 0).U16(3).U16(2).U8(24).U8(0);
+    for (int i = 0; i < 6; ++i)
+        b.U8(10 * i).U8(10 * i + 1).U8(10 * i + 2); // B, G, R
+    return b.data;
+}
+
+class Textures : public ::testing::Test {
+protected:
+    Textures() {
+        GlWindow::Get();
+        DataFolder::Set(dir.Path().string());
+        SetMessageBoxHandler([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return MessageBoxAnswer::Ok;
+        });
+    }
+    ~Textures() override {
+        SetMessageBoxHandler(nullptr);
+        DataFolder::Set("");
+    }
+    // The texture's pixels as OpenGL holds them, 4 bytes each.
+    std::vector<uint8_t> Texels(const CTexture& t, int* w, int* h) {
+        t.Bind();
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, h);
+        std::vector<uint8_t> texels(static_cast<size_t>(*w) * *h * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        return texels;
+    }
+    TempDir dir;
+    std::vector<MessageBoxRequest> boxes;
+};
+
+} // namespace
+
+TEST_F(Textures, UploadsA24BitPictureWithOddRowLengthIntact) {
+    dir.Write("odd.tga", Tga3x2());
+    CTexture texture;
+    ASSERT_TRUE(texture.Load(".\\data\\odd.tga"));
+    int w = 0, h = 0;
+    const auto texels = Texels(texture, &w, &h);
+    ASSERT_EQ(w, 3);
+    ASSERT_EQ(h, 2);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(texels[i * 4 + 0], 10 * i + 2) << i; // R
+        EXPECT_EQ(texels[i * 4 + 2], 10 * i) << i;     // B
+        EXPECT_EQ(texels[i * 4 + 3], 255) << i;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Textures, ChoosesTheReaderByTheLastThreeLetters) {
+    dir.Write("upper.TGA", Tga3x2());
+    dir.Write("photo.jpeg", Tga3x2());
+    dir.Write("picture.png", Tga3x2());
+    CTexture texture;
+    EXPECT_TRUE(texture.Load(".\\data\\upper.TGA"));
+    EXPECT_FALSE(texture.Load(".\\data\\photo.jpeg"));
+    EXPECT_FALSE(texture.Load(".\\data\\picture.png"));
+    EXPECT_FALSE(texture.IsLoaded());
+    EXPECT_EQ(texture.GetName(), 0u);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Textures, LoadingAgainReplacesTheOldTexture) {
+    dir.Write("a.tga", Tga3x2());
+    CTexture texture;
+    ASSERT_TRUE(texture.Load(".\\data\\a.tga"));
+    const GLuint first = texture.GetName();
+    ASSERT_TRUE(texture.Load(".\\data\\a.tga"));
+    EXPECT_TRUE(glIsTexture(texture.GetName()));
+    EXPECT_FALSE(glIsTexture(first) && first != texture.GetName());
+}
+
+TEST_F(Textures, ARefusedTgaTellsThePlayerAndAMissingOneDoesNot) {
+    CTexture texture;
+    EXPECT_FALSE(texture.Load(".\\data\\missing.tga"));
+    EXPECT_TRUE(boxes.empty());
+    dir.Write("flat.tga", Bytes().U8(0).U8(0).U8(2).Fill(9, 0).U16(0).U16(2).U8(24).U8(0).data);
+    EXPECT_FALSE(texture.Load(".\\data\\flat.tga"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid imageRec information");
+    EXPECT_EQ(boxes[0].caption, "ERROR");
+}
+
+TEST_F(Textures, BitmapsAreReadFromLooseFilesOnly) {
+    const std::vector<uint8_t> bmp = Bytes()
+                                         .Text("BM")
+                                         .U32(0)
+                                         .U32(0)
+                                         .U32(54)
+                                         .U32(40)
+                                         .U32(1)
+                                         .U32(1)
+                                         .U16(1)
+                                         .U16(24)
+                                         .Fill(24, 0)
+                                         .Raw({1, 2, 3, 0})
+                                         .data;
+    ArchiveWriter writer;
+    writer.Add("\\packed.bmp", bmp);
+    dir.Write("zandrel.BIG", writer.Build());
+    CTexture texture;
+    EXPECT_FALSE(texture.Load(".\\data\\packed.bmp"));
+    dir.Write("loose.bmp", bmp);
+    EXPECT_TRUE(texture.Load(".\\data\\loose.bmp"));
+    int w = 0, h = 0;
+    const auto texels = Texels(texture, &w, &h);
+    EXPECT_EQ(texels[0], 3);
+    EXPECT_EQ(texels[2], 1);
+    EXPECT_TRUE(boxes.empty());
+}
