@@ -3,12 +3,12 @@
 // zlib directly (the least any archive read can cost).
 #include "ArchiveWriter.h"
 #include "TempDir.h"
+#include "media/BigArchive.h"
 #include "media/DataFolder.h"
 #include "media/LoadDataFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <zlib.h>
 
@@ -31,12 +31,13 @@ struct Fixture {
         ArchiveWriter writer;
         writer.Add("\\big.tga", data);
         writer.Add("\\other.tga", {1, 2, 3});
-        dir.Write("zandrel.BIG", writer.Build());
-        uLongf length = compressBound(kSize);
-        std::vector<uint8_t> packed(length);
-        compress2(packed.data(), &length, data.data(), kSize, Z_BEST_COMPRESSION);
-        packed.resize(length);
-        loose = dir.Write("big.z", packed);
+        const std::vector<uint8_t> archive = writer.Build();
+        dir.Write("zandrel.BIG", archive);
+        // The loose file holds exactly the entry's stored zlib stream.
+        BigArchive index = BigArchive::FromBytes(archive.data(), archive.size());
+        const BigArchiveEntry& entry = index.GetEntryInfo(0);
+        const auto stored = archive.begin() + entry.dataOffset;
+        loose = dir.Write("big.z", std::vector<uint8_t>(stored, stored + entry.compressedSize));
         DataFolder::Set(dir.Path().string());
     }
     TempDir dir;
@@ -62,8 +63,10 @@ BENCHMARK(LoadDataFileFromArchive)->Unit(benchmark::kMicrosecond);
 void LooseFileInflatedDirectly(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
-        std::ifstream in(f.loose, std::ios::binary);
-        const std::vector<uint8_t> packed{std::istreambuf_iterator<char>(in), {}};
+        std::ifstream in(f.loose, std::ios::binary | std::ios::ate);
+        std::vector<uint8_t> packed(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
         std::vector<uint8_t> out(kSize);
         uLongf length = kSize;
         uncompress(out.data(), &length, packed.data(), static_cast<uLong>(packed.size()));

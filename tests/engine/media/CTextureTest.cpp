@@ -2,6 +2,7 @@
 #include "media/CTexture.h"
 #include "ArchiveWriter.h"
 #include "GlWindow.h"
+#include "JpegEncoder.h"
 #include "TempDir.h"
 #include "media/DataFolder.h"
 #include "platform/MessageBoxes.h"
@@ -125,4 +126,29 @@ TEST_F(Textures, BitmapsAreReadFromLooseFilesOnly) {
     EXPECT_EQ(texels[0], 3);
     EXPECT_EQ(texels[2], 1);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Textures, AJpegsTopLeftPixelEndsInTheLastUploadedRow) {
+    // White picture with a red top-left corner block, 16 x 16 so whole MCUs.
+    RgbPicture picture;
+    picture.width = picture.height = 16;
+    picture.rgb.assign(16 * 16 * 3, 255);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &picture.rgb[(y * 16 + x) * 3];
+            p[1] = p[2] = 0;
+        }
+    dir.Write("photo.jpg", JpegEncoder::Encode(picture, JpegOptions{}));
+    CTexture texture;
+    ASSERT_TRUE(texture.Load(".\\data\\photo.jpg"));
+    int w = 0, h = 0;
+    const auto texels = Texels(texture, &w, &h);
+    ASSERT_EQ(w, 16);
+    ASSERT_EQ(h, 16);
+    const uint8_t* lastRowFirst = &texels[static_cast<size_t>(15 * 16) * 4];
+    EXPECT_GT(lastRowFirst[0], 200);
+    EXPECT_LT(lastRowFirst[1], 60);
+    EXPECT_EQ(lastRowFirst[3], 255);
+    const uint8_t* firstRowFirst = &texels[0];
+    EXPECT_GT(firstRowFirst[1], 200); // white at the picture's bottom-left
 }

@@ -1,0 +1,39 @@
+#include "media/JpegDecoder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Larger pictures only take longer to fill without reaching new code.
+constexpr size_t kMaxPixels = 1 << 20;
+
+// Header, scan and picture, as the texture loader runs them. False when the
+// header refuses the file or the picture is too large to bother with.
+bool Decode(JpegDecoder& decoder, const uint8_t* data, size_t size, std::vector<uint8_t>& pixels) {
+    int width = 0, height = 0;
+    if (!decoder.DecodeJPEGHeader(data, size, &width, &height) || width <= 0 || height <= 0 ||
+        static_cast<size_t>(width) * height > kMaxPixels)
+        return false;
+    decoder.DecodeJPEGScan();
+    if (!decoder.TakeJPEGPicture(width, height, pixels) ||
+        pixels.size() != static_cast<size_t>(width) * height * 4)
+        __builtin_trap();
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    JpegDecoder fresh;
+    std::vector<uint8_t> pixels;
+    if (!Decode(fresh, data, size, pixels))
+        return 0;
+    // A decoder that has seen every earlier input must give the same picture.
+    static JpegDecoder reused;
+    std::vector<uint8_t> again;
+    if (!Decode(reused, data, size, again) || again != pixels)
+        __builtin_trap();
+    return 0;
+}
