@@ -1,24 +1,71 @@
 #pragma once
+// The game's sound through OpenAL: short WAV effects decoded once into
+// buffers and played on a pool of 16 sources, and Ogg Vorbis music held in
+// memory and streamed through four rotating buffers refilled once per frame.
+// Master, music and effects volumes, a music fade and a mute switch shape
+// what is heard. Without an audio device the engine is disabled and the game
+// runs silently; the volume setters still store their values.
+#include <AL/al.h>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-// The game's sound: effects and streamed music. This holds the music state
-// the application shell drives every frame (pause on deactivation, the fade
-// that screen tweens set); the audio output itself lives with the device code.
+class OggStream;
+
 class SoundEngine {
 public:
-    SoundEngine() = default;
-    virtual ~SoundEngine() = default;
+    static constexpr int kEffectSources = 16;
+
+    SoundEngine();
+    virtual ~SoundEngine();
     SoundEngine(const SoundEngine&) = delete;
     SoundEngine& operator=(const SoundEngine&) = delete;
 
-    virtual void UpdateMusic() {}
-    virtual void PauseMusic(bool pause) { m_musicPaused = pause; }
-    // Stored unclamped.
-    virtual void SetMusicFade(float value) { m_musicFade = value; }
+    void Shutdown();
+    bool IsEnabled() const { return m_enabled; }
+    // The application switches the engine off when its sounds cannot load.
+    void SetEnabled(bool enabled);
 
+    bool LoadSounds(const char* const* paths, ALuint* buffers, int count);
+    bool LoadSoundFromMemory(const std::vector<uint8_t>& wav, ALuint* buffer);
+    void PlaySound(ALuint buffer, float gain = 1.0f, float pitch = 1.0f);
+
+    // The caller keeps the bytes alive and unchanged until the track is
+    // stopped or replaced.
+    void PlayMusic(const uint8_t* data, size_t size);
+    void StopMusic();
+    bool IsMusicStopped() const;
+    void UpdateMusic();
+    void PauseMusic(bool pause);
     bool IsMusicPaused() const { return m_musicPaused; }
-    float GetMusicFade() const { return m_musicFade; }
 
-protected:
+    void SetMasterVolume(float value);
+    void SetMusicVolume(float value);
+    void SetEffectsVolume(float value);
+    float GetMasterVolume() const { return m_masterVolume; }
+    float GetMusicVolume() const { return m_musicVolume; }
+    float GetEffectsVolume() const { return m_effectsVolume; }
+    // Stored unclamped.
+    void SetMusicFade(float value);
+    float GetMusicFade() const { return m_musicFade; }
+    void SetMuted(bool muted);
+    bool IsMuted() const { return m_muted; }
+
+    // 0 when muted, else fade x music volume x master volume.
+    float MusicGain() const;
+
+private:
+    void ApplyMusicGain();
+
+    bool m_enabled = false;
+    void* m_device = nullptr;  // ALCdevice
+    void* m_context = nullptr; // ALCcontext
+    ALuint m_sources[kEffectSources] = {};
+    std::unique_ptr<OggStream> m_music;
+    bool m_musicPlaying = false;
     bool m_musicPaused = false;
+    float m_masterVolume = 1.0f, m_musicVolume = 1.0f, m_effectsVolume = 1.0f;
     float m_musicFade = 1.0f;
+    bool m_muted = false;
 };

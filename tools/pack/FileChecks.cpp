@@ -1,9 +1,12 @@
 #include "FileChecks.h"
 
+#include "FontChecks.h"
 #include "PngWriter.h"
+#include "SoundChecks.h"
 #include "media/BigArchive.h"
 #include "media/CTexture.h"
 #include "media/DataFolder.h"
+#include "media/LoadDataFile.h"
 #include "platform/IconFile.h"
 #include "platform/MessageBoxes.h"
 
@@ -69,6 +72,8 @@ FileChecks::Result FileChecks::Check(const fs::path& file) {
         return CheckIcon(file, result);
     if (extension == ".big")
         return CheckArchive(file, result);
+    if (extension == ".wav" || extension == ".ogg" || extension == ".ttf")
+        return CheckMedia(gamePath, extension, result);
     std::error_code error;
     result.report = "data, " + std::to_string(fs::file_size(file, error)) + " bytes";
     return result;
@@ -110,6 +115,23 @@ void FileChecks::WritePng(const std::string& relative, const imageRec& image) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     PngWriter::Write(target.string(), image.width, image.height, image.bytesPerPixel, topFirst);
+}
+
+FileChecks::Result FileChecks::CheckMedia(const std::string& gamePath,
+                                          const std::string& extension, Result result) {
+    const auto bytes = LoadDataFile(gamePath);
+    if (!bytes) {
+        result.accepted = false;
+        result.report = "refused: cannot be read";
+        return result;
+    }
+    if (extension == ".wav")
+        result.report = SoundChecks::CheckWav(*bytes, &result.accepted);
+    else if (extension == ".ogg")
+        result.report = SoundChecks::CheckOgg(*bytes, &result.accepted);
+    else
+        result.report = FontChecks::CheckFont(*bytes, &result.accepted);
+    return result;
 }
 
 FileChecks::Result FileChecks::CheckIcon(const fs::path& file, Result result) {

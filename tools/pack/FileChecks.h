@@ -26,6 +26,7 @@ public:
 
 private:
     Result CheckPicture(const std::string& gamePath, Result result);
+    Result CheckMedia(const std::string& gamePath, const std::string& extension, Result result);
     Result CheckIcon(const std::filesystem::path& file, Result result);
     Result CheckArchive(const std::filesystem::path& file, Result result);
     void WritePng(const std::string& relative, const struct imageRec& image);

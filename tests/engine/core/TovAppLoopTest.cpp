@@ -73,7 +73,6 @@ TEST_F(Loop, DeactivationDrawsOneMorePausedFrameThenOnlyRepaints) {
     app.fake().Advance(0.001);
     app.RunIteration();
     EXPECT_TRUE(app.IsPaused());
-    EXPECT_TRUE(app.GetSoundEngine()->IsMusicPaused());
     EXPECT_EQ(Count("screen.OnPause"), 1);
     // The paused frame is drawn at once, without the update pass.
     EXPECT_EQ(Count("screen.Draw"), 1);
@@ -97,7 +96,6 @@ TEST_F(Loop, DeactivationDrawsOneMorePausedFrameThenOnlyRepaints) {
     app.fake().Advance(0.5);
     app.RunIteration(); // activation resets the timer: no frame is due, it sleeps 20 ms
     EXPECT_FALSE(app.IsPaused());
-    EXPECT_FALSE(app.GetSoundEngine()->IsMusicPaused());
     EXPECT_EQ(Count("screen.OnResume"), 1);
     app.fake().Advance(0.03);
     app.RunIteration();

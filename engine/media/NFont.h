@@ -1,0 +1,62 @@
+#pragma once
+// Text drawn with OpenGL: each character code 0-127 is a small texture and a
+// display list that draws its quad and moves on by its advance, so a line is
+// one glCallLists. A font comes from a TrueType file rasterised by FreeType,
+// or from a 32-bit TGA holding every character plus a CSV saying where each
+// one lies.
+#include <GL/gl.h>
+#include <string>
+
+class NFont {
+public:
+    static constexpr int kCharacters = 128;
+
+    NFont();
+    virtual ~NFont();
+    NFont(const NFont&) = delete;
+    NFont& operator=(const NFont&) = delete;
+
+    // From a TrueType file at the given size; throws std::runtime_error with
+    // FreeType's failure.
+    void Init(const std::string& path, int size);
+    // From a bitmap picture and its character table; false (and no font)
+    // when either cannot be read.
+    bool InitBitmap(const std::string& tgaPath, const std::string& csvPath);
+
+    // While centred, Print centres every line on centreX (viewport units)
+    // and ignores its x. Callers set it right before printing and clear it
+    // right after.
+    void SetCentred(bool centred, float centreX = 0.5f) {
+        m_centred = centred;
+        m_centreX = centreX;
+    }
+    bool IsCentred() const { return m_centred; }
+    float GetCentreX() const { return m_centreX; }
+    int GetHeight() const { return m_height; }
+    float GetAdvance(int c) const { return c >= 0 && c < kCharacters ? m_advance[c] : 0.0f; }
+    bool IsMade() const { return m_textures != nullptr; }
+    GLuint GetListBase() const { return m_listBase; }
+
+private:
+    void Release();
+    void MakeTrueTypeGlyph(void* face, int c);
+    void MakeBitmapGlyph(const struct imageRec& picture, int c, const int record[6]);
+
+    bool m_centred = false;
+    float m_centreX = 0.0f;
+    int m_height = 0;
+    GLuint* m_textures = nullptr;
+    GLuint m_listBase = 0;
+    float m_advance[kCharacters] = {};
+};
+
+// Draws formatted text with the current colour. x and y are viewport units
+// (0..1 from the left and from the top) of the first line's top-left corner.
+void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+// The size of the formatted text as fractions of the viewport.
+void MeasureText(NFont* font, float* width, float* height, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// The same in whole pixels.
+void MeasureTextPixels(NFont* font, int* width, int* height, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
