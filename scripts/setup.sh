@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
 )
 # Fuzzing and looking at the game by hand: installed when the distribution has
 # them under these names, never a reason to stop.

@@ -1,6 +1,25 @@
 #include "QuilletApp.h"
 
+#include "core/ScreenManager.h"
+#include "media/LoadDataFile.h"
+#include "media/SoundEngine.h"
+#include "platform/MessageBoxes.h"
+#include "widgets/Button.h"
+
+#include <stdexcept>
+
 QuilletApp* gApp = nullptr;
+
+namespace {
+
+const char kBitmapFontPicture[] = ".\\data\\porkyfont.tga";
+const char kBitmapFontTable[] = ".\\data\\porkyfont.csv";
+const char kSmallFont[] = ".\\data\\FairyDustB.ttf";
+const char kLargeFont[] = ".\\data\\jokewood.ttf";
+constexpr int kSmallFontSize = 26;
+constexpr int kLargeFontSize = 32;
+
+} // namespace
 
 QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(platform)) {
     m_width = 1024;
@@ -14,4 +33,67 @@ void QuilletApp::Init() {
     TovApp::Init();
     if (m_quit)
         return;
+    LoadSharedSounds();
+    LoadResources();
+}
+
+void QuilletApp::LoadSharedSounds() {
+    SoundEngine* sound = GetSoundEngine();
+    if (sound == nullptr)
+        return;
+    if (!sound->LoadSounds(gSounds.names, gSounds.buffers, kSoundCount))
+        sound->SetEnabled(false);
+    // The click sound is read once more straight from the data, so buttons
+    // always play the freshest copy.
+    if (const auto beep = LoadDataFile(gSounds.names[SOUND_Beep]))
+        sound->LoadSoundFromMemory(*beep, &gSounds.buffers[SOUND_Beep]);
+    Button::SetClickSound(sound, gSounds.buffers[SOUND_Beep]);
+}
+
+bool QuilletApp::LoadTextures() {
+    for (int i = 0; i < TEX_Count; ++i) {
+        const char* name = gTextureNames[kPictureCount + i];
+        if (m_textures[i].Load(name))
+            continue;
+        m_platform->MessageBox(MessageBoxRequest{name, "Missing Texture", MessageBoxButtons::Ok,
+                                                 MessageBoxIcon::Warning});
+        m_quit = true;
+        return false;
+    }
+    return true;
+}
+
+bool QuilletApp::FontFailed(const char* path, const std::string& reason) {
+    m_platform->MessageBox(
+        MessageBoxRequest{std::string("The font ") + path + " could not be loaded.\n" + reason,
+                          "Missing Font", MessageBoxButtons::Ok, MessageBoxIcon::Stop});
+    m_quit = true;
+    return false;
+}
+
+bool QuilletApp::LoadFonts() {
+    if (!m_bitmapFont.InitBitmap(kBitmapFontPicture, kBitmapFontTable))
+        return FontFailed((std::string(kBitmapFontPicture) + " with " + kBitmapFontTable).c_str(),
+                          "Its picture (a 32-bit TGA) or its table cannot be read.");
+    const struct {
+        NFont* font;
+        const char* path;
+        int size;
+    } trueType[] = {{&m_smallFont, kSmallFont, kSmallFontSize},
+                    {&m_largeFont, kLargeFont, kLargeFontSize}};
+    for (const auto& f : trueType) {
+        try {
+            f.font->Init(f.path, f.size);
+        } catch (const std::runtime_error& e) {
+            return FontFailed(f.path, e.what());
+        }
+    }
+    return true;
+}
+
+bool QuilletApp::LoadResources() {
+    if (!LoadTextures())
+        return false;
+    GetScreenManager()->SetCursorTexture(&m_textures[TEX_Icons]);
+    return LoadFonts();
 }

@@ -65,6 +65,7 @@ bool ScreenManager::ApplyPending() {
 
 void ScreenManager::Register(Nidget* n) {
     m_registered.push_back(n);
+    n->m_registry = this;
     m_drawOrderDirty = true;
     n->Attach(this);
     for (Nidget* child : n->GetChildren())
@@ -78,6 +79,7 @@ void ScreenManager::Unregister(Nidget* n) {
         Unregister(child);
     m_drawOrderDirty = true;
     m_registered.erase(std::find(m_registered.begin(), m_registered.end(), n));
+    n->m_registry = nullptr;
     n->Detach();
     if (m_hovered == n)
         m_hovered = nullptr;
@@ -87,7 +89,7 @@ void ScreenManager::Unregister(Nidget* n) {
 }
 
 bool ScreenManager::IsRegistered(const Nidget* n) const {
-    return n != nullptr && n->GetManager() == this;
+    return n != nullptr && n->m_registry == this;
 }
 
 bool ScreenManager::IsOnlyTopLevel(const Nidget* n) const {

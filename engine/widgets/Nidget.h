@@ -105,4 +105,10 @@ protected:
     bool m_layoutValid = false;
     std::vector<Effect*> m_effects;
     std::vector<Nidget*> m_children;
+
+private:
+    // The manager this nidget is registered with; kept by the manager itself,
+    // apart from the Attach/Detach slots that subclasses may override.
+    friend class ScreenManager;
+    ScreenManager* m_registry = nullptr;
 };

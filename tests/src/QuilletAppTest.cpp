@@ -1,13 +1,18 @@
 // The game's application object on the real window layer: it opens its
 // full-screen window, runs, and ends in order when the window is closed.
 #include "QuilletApp.h"
+#include "GameData.h"
 #include "core/ScreenManager.h"
+#include "media/DataFolder.h"
 #include "platform/MessageBoxes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
+    TempDir data;
+    WriteGameData(data);
+    DataFolder::Set(data.Path().string());
     std::vector<MessageBoxRequest> boxes;
     SetMessageBoxHandler([&](const MessageBoxRequest& r) {
         boxes.push_back(r);
@@ -37,5 +42,6 @@ TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
     delete gApp;
     gApp = nullptr;
     SetMessageBoxHandler(nullptr);
+    DataFolder::Set("");
     EXPECT_LE(boxes.size(), 1u); // no shutdown errors
 }

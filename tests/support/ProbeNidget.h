@@ -4,6 +4,7 @@
 #include "widgets/Nidget.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
         Log("ChildMouseUp", Name(c));
         (void)b;
     }
+    void OnClick(int b, Nidget* sender) override {
+        Log("OnClick", std::to_string(b) + "," + Name(sender));
+    }
+    void OnValueChanged(Nidget* sender) override { Log("OnValueChanged", Name(sender)); }
     void OnTweenDone(int tag) override {
         Log("OnTweenDone", std::to_string(tag));
         if (onTweenDone)
@@ -50,13 +55,22 @@ public:
     }
 
     const std::string& GetName() const { return m_name; }
+    // Names another nidget in the log (buttons, sliders and such).
+    static void SetName(const Nidget* n, const std::string& name) { Names()[n] = name; }
     bool takesKeyUp = false;
     std::function<void(int)> onTweenDone;
 
 private:
+    static std::map<const Nidget*, std::string>& Names() {
+        static std::map<const Nidget*, std::string> names;
+        return names;
+    }
     static std::string Name(Nidget* n) {
         auto* p = dynamic_cast<ProbeNidget*>(n);
-        return p ? p->m_name : "?";
+        if (p)
+            return p->m_name;
+        auto named = Names().find(n);
+        return named != Names().end() ? named->second : "?";
     }
     void Log(const char* what, const std::string& arg = "") {
         if (m_log)

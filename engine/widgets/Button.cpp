@@ -1,0 +1,214 @@
+#include "widgets/Button.h"
+
+#include "core/ScreenManager.h"
+#include "core/TovApp.h"
+#include "media/CTexture.h"
+#include "media/SoundEngine.h"
+#include "widgets/TextNidget.h"
+
+#include <algorithm>
+
+SoundEngine* Button::s_clickEngine = nullptr;
+ALuint Button::s_clickSound = 0;
+
+namespace {
+
+// Moves value toward target by at most step, landing on it exactly.
+float Approach(float value, float target, float step) {
+    if (std::abs(target - value) < step)
+        return target;
+    return value < target ? value + step : value - step;
+}
+
+} // namespace
+
+Button::Button(float x, float y, float w, float h) : Nidget(x, y, w, h) {
+    m_label = new TextNidget("", nullptr, m_centreX, m_centreY);
+    m_label->SetScale(m_labelBaseScale);
+    m_label->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
+    AddChild(m_label);
+    ResetLook();
+}
+
+Button::~Button() {
+    delete m_label;
+}
+
+void Button::SetClickSound(SoundEngine* engine, ALuint sound) {
+    s_clickEngine = engine;
+    s_clickSound = sound;
+}
+
+void Button::SetText(const char* text, NFont* font, float r, float g, float b, float a) {
+    m_labelText = text ? text : "";
+    m_labelFont = font;
+    m_label->SetColour(r, g, b, a);
+    m_label->SetFont(font);
+    m_label->SetText(m_labelText);
+}
+
+void Button::SetTexture(CTexture* texture, const float u[4], const float v[4]) {
+    m_image.texture = texture;
+    std::copy(u, u + 4, m_image.u);
+    std::copy(v, v + 4, m_image.v);
+}
+
+void Button::AddFrame(CTexture* texture, const float u[4], const float v[4]) {
+    if (m_frameCount >= kMaxFrames)
+        return;
+    Image& frame = m_frames[m_frameCount++];
+    frame.texture = texture;
+    std::copy(u, u + 4, frame.u);
+    std::copy(v, v + 4, frame.v);
+}
+
+void Button::SetFrame(int index) {
+    if (index >= -1 && index < m_frameCount)
+        m_currentFrame = index;
+}
+
+void Button::SetTransition(Nidget* incoming, Nidget* outgoing, float speed, int param, int kind,
+                           int flags) {
+    m_transitionIncoming = incoming;
+    m_transitionOutgoing = outgoing;
+    m_transitionSpeed = speed;
+    m_transitionParam = param;
+    m_transitionKind = kind;
+    m_transitionFlags = flags;
+}
+
+void Button::SetLabelScale(float scale) {
+    m_labelBaseScale = scale;
+    m_label->SetScale(m_labelBaseScale * m_currentScale);
+}
+
+bool Button::IsHovered() const {
+    if (m_manager == nullptr)
+        return false;
+    const Nidget* hovered = m_manager->GetHovered();
+    return hovered != nullptr && (hovered == this || hovered == m_label);
+}
+
+void Button::ResetLook() {
+    m_currentScale = 1.0f;
+    m_pressed = false;
+    m_label->SetScale(m_labelBaseScale);
+    SetColour(1, 1, 1, 1);
+    const float idle[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+    std::copy(idle, idle + 4, m_idleColour);
+}
+
+void Button::StepLook(float dt) {
+    const bool hovered = IsHovered();
+    const float* target = !hovered ? m_idleColour : m_pressed ? m_pressedColour : m_hoverColour;
+    const float scaleTarget = !hovered ? 1.0f : m_pressed ? m_pressedScale : m_hoverScale;
+    const float colourStep = (m_pressed ? m_pressedColourSpeed : m_idleColourSpeed) * dt;
+    const float scaleStep = (m_pressed ? m_pressedScaleSpeed : m_idleScaleSpeed) * dt;
+    m_r = Approach(m_r, target[0], colourStep);
+    m_g = Approach(m_g, target[1], colourStep);
+    m_b = Approach(m_b, target[2], colourStep);
+    m_a = Approach(m_a, target[3], colourStep);
+    const float scale = Approach(m_currentScale, scaleTarget, scaleStep);
+    if (scale != m_currentScale) {
+        m_currentScale = scale;
+        m_label->SetScale(m_labelBaseScale * m_currentScale);
+    }
+}
+
+void Button::DrawImage(const Image& image) const {
+    const float hw = m_w / 2, hh = m_h / 2;
+    glBegin(GL_QUADS);
+    glTexCoord2f(image.u[0], image.v[0]);
+    glVertex2f(-hw, -hh);
+    glTexCoord2f(image.u[1], image.v[1]);
+    glVertex2f(hw, -hh);
+    glTexCoord2f(image.u[2], image.v[2]);
+    glVertex2f(hw, hh);
+    glTexCoord2f(image.u[3], image.v[3]);
+    glVertex2f(-hw, hh);
+    glEnd();
+}
+
+void Button::Draw(float dt) {
+    StepLook(dt);
+    glPushMatrix();
+    glTranslatef(m_centreX, m_centreY, 0);
+    glScalef(m_currentScale, m_currentScale, 1);
+    if (m_keepSquare && m_manager)
+        m_manager->GetApp()->ApplyAspectScale();
+    glColor4f(m_r, m_g, m_b, m_a * m_alpha);
+    if (m_image.texture) {
+        glEnable(GL_TEXTURE_2D);
+        m_image.texture->Bind();
+        DrawImage(m_image);
+    } else if (m_drawPlainBox) {
+        glDisable(GL_TEXTURE_2D);
+        DrawImage(m_image);
+    }
+    if (m_currentFrame >= 0 && m_currentFrame < m_frameCount && m_frames[m_currentFrame].texture) {
+        glEnable(GL_TEXTURE_2D);
+        m_frames[m_currentFrame].texture->Bind();
+        DrawImage(m_frames[m_currentFrame]);
+    }
+    glPopMatrix();
+}
+
+void Button::Attach(ScreenManager* manager) {
+    Nidget::Attach(manager);
+    SetColour(m_idleColour[0], m_idleColour[1], m_idleColour[2], m_idleColour[3]);
+    m_currentScale = 1.0f;
+}
+
+void Button::OnShow() {
+    ResetLook();
+}
+
+void Button::MouseDown(int button) {
+    if (Accepts(button))
+        m_pressed = true;
+}
+
+void Button::MouseUp(int button) {
+    if (!Accepts(button))
+        return;
+    m_pressed = false;
+    if (IsHovered())
+        Click();
+}
+
+bool Button::KeyUp(int key) {
+    if (key != m_shortcutKey)
+        return false;
+    Click();
+    return true;
+}
+
+void Button::CancelPress() {
+    m_pressed = false;
+}
+void Button::ChildPressCancelled(Nidget*) {
+    CancelPress();
+}
+void Button::ChildMouseDown(int button, Nidget*) {
+    MouseDown(button);
+}
+void Button::ChildMouseUp(int button, Nidget*) {
+    MouseUp(button);
+}
+
+void Button::SetPosition(float x, float y) {
+    m_centreX = x;
+    m_centreY = y;
+    m_label->SetPosition(x, y);
+}
+
+void Button::Click() {
+    if (m_transitionIncoming && m_transitionOutgoing && m_manager)
+        m_manager->StartTransition(m_transitionIncoming, m_transitionOutgoing, m_transitionSpeed,
+                                   m_transitionParam, m_transitionKind, m_transitionFlags);
+    if (m_parent == nullptr)
+        return;
+    if (s_clickEngine)
+        s_clickEngine->PlaySound(s_clickSound, 1.0f, 1.0f);
+    m_parent->OnClick(m_buttonFilter, this);
+}

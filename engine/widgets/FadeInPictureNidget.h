@@ -1,0 +1,30 @@
+#pragma once
+// A full-window picture that fades in from black, holds, fades out to black
+// and then replaces itself by the next screen. A click skips the hold; a
+// second click skips the fade-out.
+#include "widgets/PictureNidget.h"
+
+class FadeInPictureNidget : public PictureNidget {
+public:
+    enum { STATE_FadingIn = 0, STATE_Holding = 1, STATE_FadingOut = 2 };
+
+    FadeInPictureNidget();
+    void Configure(float speed, float holdTime, Nidget* next);
+
+    void Update(float dt) override;
+    void Draw(float dt) override;
+    void MouseUp(int button) override;
+
+    int GetState() const { return m_state; }
+    float GetBrightness() const { return m_brightness; }
+
+private:
+    void ReplaceByNext();
+
+    float m_speed = 1.0f;
+    float m_holdTime = 3.0f;
+    float m_brightness = 0.0f;
+    float m_holdTimer = 0.0f;
+    int m_state = STATE_FadingIn;
+    Nidget* m_next = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A textured rectangle: either a picture file of its own (loaded and owned by
+// the widget) or a texture owned elsewhere, with the texture coordinates of
+// its four corners (top-left, top-right, bottom-right, bottom-left).
+#include "widgets/Nidget.h"
+
+#include <memory>
+#include <string>
+
+class CTexture;
+
+class PictureNidget : public Nidget {
+public:
+    PictureNidget(float x, float y, float w, float h);
+    ~PictureNidget() override;
+
+    void SetImage(const char* path, const float u[4], const float v[4]);
+    void SetTexture(CTexture* texture, const float u[4], const float v[4]);
+    CTexture* GetTexture() const { return m_texture; }
+
+    void Draw(float dt) override;
+    // A picture keeps its manager after it is unregistered.
+    void Detach() override {}
+
+protected:
+    void LoadImage();
+    void DrawPicture();
+
+    float m_u[4] = {0, 1, 1, 0};
+    float m_v[4] = {0, 0, 1, 1};
+    CTexture* m_texture = nullptr;
+    std::unique_ptr<CTexture> m_ownTexture; // set when the picture loaded its own
+    bool m_textureReady = false;
+    std::string m_imageFile;
+};

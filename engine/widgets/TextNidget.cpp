@@ -1,0 +1,77 @@
+#include "widgets/TextNidget.h"
+
+#include "media/NFont.h"
+
+TextNidget::TextNidget(const std::string& text, NFont* font, float anchorX, float anchorY)
+    : m_font(font), m_anchorX(anchorX), m_anchorY(anchorY) {
+    SetColour(1, 1, 1, 1);
+    SetText(text);
+}
+
+void TextNidget::SetText(const std::string& text) {
+    m_text = text;
+    Measure();
+}
+
+void TextNidget::SetFont(NFont* font) {
+    if (font == m_font)
+        return;
+    m_font = font;
+    Measure();
+}
+
+void TextNidget::SetScale(float scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    Measure();
+}
+
+void TextNidget::SetAlignment(int horizontal, int vertical) {
+    m_hAlign = horizontal;
+    m_vAlign = vertical;
+    Measure();
+}
+
+void TextNidget::SetPosition(float x, float y) {
+    m_anchorX = x;
+    m_anchorY = y;
+    Measure();
+}
+
+void TextNidget::Measure() {
+    if (m_font == nullptr)
+        return;
+    float w = 0, h = 0;
+    MeasureText(m_font, &w, &h, "%s", m_text.c_str());
+    m_w = w * m_scale;
+    m_h = h * m_scale;
+    m_x = m_anchorX - (m_hAlign == ALIGN_Centre ? m_w / 2 : m_hAlign == ALIGN_Right ? m_w : 0);
+    m_y = m_anchorY - (m_vAlign == ALIGN_Middle ? m_h / 2 : m_vAlign == ALIGN_Bottom ? m_h : 0);
+    m_centreX = m_x + m_w / 2;
+    m_centreY = m_y + m_h / 2;
+    m_layoutValid = false;
+}
+
+void TextNidget::PrintText() {
+    float w = 0, h = 0;
+    MeasureText(m_font, &w, &h, "%s", m_text.c_str());
+    w *= m_scale;
+    h *= m_scale;
+    float dx = 0;
+    if (m_hAlign == ALIGN_Centre) {
+        m_font->SetCentred(true, m_centreX);
+        dx = -w / 2;
+    } else if (m_hAlign == ALIGN_Right) {
+        dx = -w;
+    }
+    const float dy = m_vAlign == ALIGN_Middle ? -h / 2 : m_vAlign == ALIGN_Bottom ? -h : 0;
+    glColor4f(m_r, m_g, m_b, m_a * m_alpha);
+    Print(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, 0.0f, "%s", m_text.c_str());
+    m_font->SetCentred(false);
+}
+
+void TextNidget::Draw(float) {
+    if (m_font != nullptr)
+        PrintText();
+}

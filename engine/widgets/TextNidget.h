@@ -1,0 +1,42 @@
+#pragma once
+// A line or block of text anchored at a point. Its rectangle follows the
+// measured text: alignment says whether the anchor is the left, centre or
+// right (top, middle or bottom) of it.
+#include "widgets/Nidget.h"
+
+#include <string>
+
+class NFont;
+
+class TextNidget : public Nidget {
+public:
+    enum { ALIGN_Left = 0, ALIGN_Centre = 1, ALIGN_Right = 2 };
+    enum { ALIGN_Top = 0, ALIGN_Middle = 1, ALIGN_Bottom = 2 };
+
+    TextNidget(const std::string& text, NFont* font, float anchorX, float anchorY);
+
+    void SetText(const std::string& text);
+    std::string GetText() const { return m_text; }
+    void SetFont(NFont* font);
+    void SetScale(float scale);
+    void SetAlignment(int horizontal, int vertical);
+    NFont* GetFont() const { return m_font; }
+    float GetScale() const { return m_scale; }
+    float GetAnchorX() const { return m_anchorX; }
+    float GetAnchorY() const { return m_anchorY; }
+
+    // Moves the anchor (tweens and owners move text through it).
+    void SetPosition(float x, float y) override;
+    void Draw(float dt) override;
+
+protected:
+    void Measure();
+    void PrintText();
+
+    NFont* m_font;
+    float m_scale = 1.0f;
+    int m_hAlign = ALIGN_Left;
+    int m_vAlign = ALIGN_Top;
+    std::string m_text;
+    float m_anchorX, m_anchorY;
+};
