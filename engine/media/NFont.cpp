@@ -1,12 +1,383 @@
-// Placeholder bodies so the tree builds while the font code is written;
-// replaced whole by the real implementation.
 #include "media/NFont.h"
 
+#include "media/BitmapFontTable.h"
+#include "media/CTexture.h"
+#include "media/LoadDataFile.h"
+
+#include <GL/glu.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Lines are height / 0.63 pixels apart.
+constexpr double kLineSpacing = 0.63;
+// TrueType sizes are points at this resolution.
+constexpr FT_UInt kDotsPerInch = 96;
+// The most of a bitmap character that is kept.
+constexpr int kCellWidth = 128;
+constexpr int kCellHeight = 64;
+
+using LibraryOwner = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
+using FaceOwner = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
+using GlyphOwner = std::unique_ptr<FT_GlyphRec_, decltype(&FT_Done_Glyph)>;
+
+// Where a character's quad lies relative to the drawing position, how much
+// of its texture it shows, and how far the position moves on afterwards.
+struct CharacterQuad {
+    float left, bottom, width, height;
+    float texWidth, texHeight;
+    float advance;
+};
+
+void CompileCharacter(GLuint list, GLuint texture, const CharacterQuad& q) {
+    glNewList(list, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPushMatrix();
+    glTranslatef(q.left, q.bottom, 0.0f);
+    // Texture row 0 is the character's top row.
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(0.0f, q.height);
+    glTexCoord2f(0.0f, q.texHeight);
+    glVertex2f(0.0f, 0.0f);
+    glTexCoord2f(q.texWidth, q.texHeight);
+    glVertex2f(q.width, 0.0f);
+    glTexCoord2f(q.texWidth, 0.0f);
+    glVertex2f(q.width, q.height);
+    glEnd();
+    glPopMatrix();
+    glTranslatef(q.advance, 0.0f, 0.0f);
+    glEndList();
+}
+
+int PowerOfTwoAtLeast(unsigned n) {
+    int power = 1;
+    while (static_cast<unsigned>(power) < n)
+        power *= 2;
+    return power;
+}
+
+uint8_t Coverage(const FT_Bitmap& bitmap, unsigned row, unsigned column) {
+    const uint8_t* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+        return (line[column / 8] & (0x80 >> (column % 8))) ? 255 : 0;
+    return line[column];
+}
+
+// Luminance and alpha both carry the coverage; the rest of the texture is 0.
+std::vector<uint8_t> CoverageTexels(const FT_Bitmap& bitmap, int texWidth, int texHeight) {
+    std::vector<uint8_t> texels(static_cast<size_t>(texWidth) * texHeight * 2, 0);
+    for (unsigned row = 0; row < bitmap.rows; ++row)
+        for (unsigned column = 0; column < bitmap.width; ++column) {
+            const size_t at = (static_cast<size_t>(row) * texWidth + column) * 2;
+            texels[at] = texels[at + 1] = Coverage(bitmap, row, column);
+        }
+    return texels;
+}
+
+FT_Face OpenFace(FT_Library library, const std::optional<std::vector<uint8_t>>& file) {
+    FT_Face face = nullptr;
+    if (!file || FT_New_Memory_Face(library, file->data(), static_cast<FT_Long>(file->size()), 0,
+                                    &face) != 0)
+        throw std::runtime_error(
+            "FT_New_Face failed (there is probably a problem with your font file)");
+    return face;
+}
+
+// The glyph rendered to 8-bit coverage; an empty bitmap when it cannot be.
+GlyphOwner RenderGlyph(FT_GlyphSlot slot) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0)
+        throw std::runtime_error("FT_Get_Glyph failed");
+    // On success the outline glyph is destroyed and replaced by the bitmap.
+    const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
+    GlyphOwner owner(glyph, FT_Done_Glyph);
+    if (!rendered || glyph->format != FT_GLYPH_FORMAT_BITMAP)
+        owner.reset();
+    return owner;
+}
+
+// The cell of a bitmap character: up to 128 x 64 pixels from (x, y) counted
+// from the picture's top-left corner, the top row first; what lies beyond
+// the character or the picture is transparent black.
+std::vector<uint8_t> CutCell(const imageRec& picture, const int* record) {
+    using Field = BitmapFontTable::Field;
+    std::vector<uint8_t> texels(static_cast<size_t>(kCellWidth) * kCellHeight * 4, 0);
+    const int x = record[Field::kX];
+    const int y = record[Field::kY];
+    const int rows =
+        std::min({record[Field::kHeight], kCellHeight, std::max(picture.height - y, 0)});
+    const int columns =
+        std::min({record[Field::kWidth], kCellWidth, std::max(picture.width - x, 0)});
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
+    for (int i = 0; i < rows && columns > 0; ++i) {
+        // Picture rows are kept bottom row first.
+        const size_t from = static_cast<size_t>(picture.height - 1 - (y + i)) * rowBytes +
+                            static_cast<size_t>(x) * 4;
+        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(from), columns * 4,
+                    texels.begin() + static_cast<std::ptrdiff_t>(i) * kCellWidth * 4);
+    }
+    return texels;
+}
+
+__attribute__((format(printf, 1, 0))) std::string FormatText(const char* format, va_list args) {
+    va_list measuring;
+    va_copy(measuring, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void MeasurePixels(const NFont& font, const std::string& text, int* width, int* height) {
+    const int lineStep = static_cast<int>(font.GetHeight() / kLineSpacing);
+    *width = 0;
+    *height = font.GetHeight();
+    int line = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            *height += lineStep;
+            line = 0;
+            continue;
+        }
+        line += static_cast<int>(font.GetAdvance(static_cast<unsigned char>(c)));
+        *width = std::max(*width, line);
+    }
+}
+
+// The lines of the text with only the characters the font has (codes
+// 0-127); a byte of 128 or more would call some other font's lists.
+std::vector<std::string> DrawableLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (static_cast<unsigned char>(c) < NFont::kCharacters)
+            lines.back() += c;
+    }
+    return lines;
+}
+
+// The viewport as OpenGL reports it: its corner and its size.
+struct Viewport {
+    float x, y, width, height;
+};
+
+// Projects pixels of the viewport; undone by EndPixelProjection.
+Viewport BeginPixelProjection() {
+    GLint view[4];
+    glPushAttrib(GL_TRANSFORM_BIT);
+    glGetIntegerv(GL_VIEWPORT, view);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(view[0], view[2], view[1], view[3]);
+    glPopAttrib();
+    return {float(view[0]), float(view[1]), float(view[2]), float(view[3])};
+}
+
+void EndPixelProjection() {
+    glPushAttrib(GL_TRANSFORM_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+// Blended, textured, unlit drawing through the font's lists; returns the
+// model-view matrix the text is drawn into. Undone by glPopAttrib.
+void BeginTextState(const NFont& font, GLfloat modelView[16]) {
+    glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glListBase(font.GetListBase());
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+}
+
+void DrawLine(const std::string& line, float left, float bottom, float scale, float angle,
+              const GLfloat modelView[16]) {
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(left, bottom, 0.0f);
+    glScalef(scale, scale, 1.0f);
+    glRotatef(angle, 0.0f, 0.0f, 1.0f);
+    glMultMatrixf(modelView);
+    glCallLists(static_cast<GLsizei>(line.size()), GL_UNSIGNED_BYTE, line.data());
+    glPopMatrix();
+}
+
+void DrawText(const NFont& font, float x, float y, float scale, float angle,
+              const std::string& text) {
+    const Viewport view = BeginPixelProjection();
+    const float viewWidth = view.width - view.x;
+    const float firstPenY = view.height - (view.height - view.y) * y - font.GetHeight() * scale;
+    const float lineStep = static_cast<float>(font.GetHeight() / kLineSpacing);
+    GLfloat modelView[16];
+    BeginTextState(font, modelView);
+    const std::vector<std::string> lines = DrawableLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float left = viewWidth * x;
+        if (font.IsCentred()) {
+            int width = 0, height = 0;
+            MeasurePixels(font, lines[i], &width, &height);
+            left = font.GetCentreX() * viewWidth - scale * width / 2.0f;
+        }
+        DrawLine(lines[i], left, firstPenY - scale * i * lineStep, scale, angle, modelView);
+    }
+    glPopAttrib();
+    EndPixelProjection();
+}
+
+} // namespace
+
 NFont::NFont() = default;
-NFont::~NFont() = default;
-void NFont::Init(const std::string&, int) {}
-bool NFont::InitBitmap(const std::string&, const std::string&) { return false; }
-void NFont::Release() {}
-void Print(NFont*, float, float, float, float, const char*, ...) {}
-void MeasureText(NFont*, float* w, float* h, const char*, ...) { *w = *h = 0; }
-void MeasureTextPixels(NFont*, int* w, int* h, const char*, ...) { *w = *h = 0; }
+
+NFont::~NFont() {
+    // The lists and textures go with the rendering context.
+    delete[] m_textures;
+}
+
+void NFont::Release() {
+    if (m_textures != nullptr) {
+        glDeleteLists(m_listBase, kCharacters);
+        glDeleteTextures(kCharacters, m_textures);
+        delete[] m_textures;
+    }
+    m_textures = nullptr;
+    m_listBase = 0;
+    m_height = 0;
+    std::fill(std::begin(m_advance), std::end(m_advance), 0.0f);
+}
+
+void NFont::Allocate() {
+    m_textures = new GLuint[kCharacters];
+    m_listBase = glGenLists(kCharacters);
+    glGenTextures(kCharacters, m_textures);
+}
+
+void NFont::Init(const std::string& path, int size) {
+    Release();
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("FT_Init_FreeType failed");
+    const LibraryOwner libraryOwner(library, FT_Done_FreeType);
+    // FreeType reads the face from this buffer until the face is done.
+    const std::optional<std::vector<uint8_t>> file = LoadDataFile(path);
+    const FaceOwner face(OpenFace(library, file), FT_Done_Face);
+    FT_Set_Char_Size(face.get(), size * 64, size * 64, kDotsPerInch, kDotsPerInch);
+    Allocate();
+    try {
+        for (int c = 0; c < kCharacters; ++c)
+            MakeTrueTypeGlyph(face.get(), c);
+    } catch (...) {
+        Release();
+        throw;
+    }
+    m_height = size;
+}
+
+void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, c), FT_LOAD_DEFAULT) != 0)
+        throw std::runtime_error("FT_Load_Glyph failed");
+    const GlyphOwner glyph = RenderGlyph(face->glyph);
+    static const FT_Bitmap kNoBitmap{};
+    const auto* bitmapGlyph = reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
+    const FT_Bitmap& bitmap = bitmapGlyph ? bitmapGlyph->bitmap : kNoBitmap;
+    const int texWidth = PowerOfTwoAtLeast(bitmap.width);
+    const int texHeight = PowerOfTwoAtLeast(bitmap.rows);
+    glBindTexture(GL_TEXTURE_2D, m_textures[c]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (texWidth > 1)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_LUMINANCE_ALPHA,
+                     GL_UNSIGNED_BYTE, CoverageTexels(bitmap, texWidth, texHeight).data());
+    const int left = bitmapGlyph ? bitmapGlyph->left : 0;
+    const int top = bitmapGlyph ? bitmapGlyph->top : 0;
+    const float width = float(bitmap.width), rows = float(bitmap.rows);
+    m_advance[c] = static_cast<float>(face->glyph->advance.x >> 6);
+    CompileCharacter(m_listBase + c, m_textures[c],
+                     {float(left), float(top) - rows, width, rows, width / texWidth,
+                      rows / texHeight, m_advance[c]});
+}
+
+bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath) {
+    Release();
+    CTexture reader;
+    const std::optional<imageRec> picture = reader.LoadTGA(tgaPath);
+    if (!picture || picture->bytesPerPixel != 4)
+        return false;
+    const std::optional<std::vector<uint8_t>> csv = LoadDataFile(csvPath);
+    if (!csv)
+        return false;
+    const std::optional<BitmapFontTable> table = BitmapFontTable::Read(csv->data(), csv->size());
+    if (!table)
+        return false;
+    Allocate();
+    for (int c = 0; c < kCharacters; ++c)
+        MakeBitmapGlyph(*picture, c, table->Record(c));
+    m_height = table->GreatestHeight();
+    return true;
+}
+
+void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record) {
+    using Field = BitmapFontTable::Field;
+    glBindTexture(GL_TEXTURE_2D, m_textures[c]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCellWidth, kCellHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 CutCell(picture, record).data());
+    const float width = float(record[Field::kWidth]), height = float(record[Field::kHeight]);
+    m_advance[c] = float(record[Field::kAdvance]);
+    CompileCharacter(m_listBase + c, m_textures[c],
+                     {-float(record[Field::kOffset]), 0.0f, width, height, width / kCellWidth,
+                      height / kCellHeight, m_advance[c]});
+}
+
+void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatText(format, args);
+    va_end(args);
+    if (font->IsMade())
+        DrawText(*font, x, y, scale, angle, text);
+}
+
+void MeasureText(NFont* font, float* width, float* height, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatText(format, args);
+    va_end(args);
+    int pixelWidth = 0, pixelHeight = 0;
+    MeasurePixels(*font, text, &pixelWidth, &pixelHeight);
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    *width = float(pixelWidth) / float(view[2] - view[0]);
+    *height = float(pixelHeight) / float(view[3] - view[1]);
+}
+
+void MeasureTextPixels(NFont* font, int* width, int* height, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatText(format, args);
+    va_end(args);
+    MeasurePixels(*font, text, width, height);
+}

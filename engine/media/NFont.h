@@ -38,9 +38,12 @@ public:
     GLuint GetListBase() const { return m_listBase; }
 
 private:
+    // Deletes the lists and textures made before and forgets the font.
     void Release();
-    void MakeTrueTypeGlyph(void* face, int c);
-    void MakeBitmapGlyph(const struct imageRec& picture, int c, const int record[6]);
+    // Names for the 128 textures and display lists of a new font.
+    void Allocate();
+    void MakeTrueTypeGlyph(struct FT_FaceRec_* face, int c);
+    void MakeBitmapGlyph(const struct imageRec& picture, int c, const int* record);
 
     bool m_centred = false;
     float m_centreX = 0.0f;

@@ -1,29 +1,232 @@
-// Placeholder bodies so the tree builds while the OpenAL engine is written;
-// replaced whole by the real implementation.
 #include "media/SoundEngine.h"
 
+#include "media/LoadDataFile.h"
+#include "media/OggStream.h"
+#include "media/WavReader.h"
+
+#include <AL/alc.h>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 
-class OggStream {};
+namespace {
 
-SoundEngine::SoundEngine() = default;
-SoundEngine::~SoundEngine() = default;
-void SoundEngine::Shutdown() {}
-void SoundEngine::SetEnabled(bool enabled) { m_enabled = enabled; }
-bool SoundEngine::LoadSounds(const char* const*, ALuint*, int) { return false; }
-bool SoundEngine::LoadSoundFromMemory(const std::vector<uint8_t>&, ALuint*) { return false; }
-void SoundEngine::PlaySound(ALuint, float, float) {}
-void SoundEngine::PlayMusic(const uint8_t*, size_t) { SetMusicFade(1.0f); }
-void SoundEngine::StopMusic() {}
-bool SoundEngine::IsMusicStopped() const { return true; }
-void SoundEngine::UpdateMusic() {}
-void SoundEngine::PauseMusic(bool) {}
-void SoundEngine::SetMasterVolume(float v) { m_masterVolume = std::clamp(v, 0.0f, 1.0f); }
-void SoundEngine::SetMusicVolume(float v) { m_musicVolume = std::clamp(v, 0.0f, 1.0f); }
-void SoundEngine::SetEffectsVolume(float v) { m_effectsVolume = std::clamp(v, 0.0f, 1.0f); }
-void SoundEngine::SetMusicFade(float v) { m_musicFade = v; }
-void SoundEngine::SetMuted(bool muted) { m_muted = muted; }
+// Also turns NaN into 0, so a broken slider can never reach OpenAL.
+float Clamp01(float value) {
+    return value > 1.0f ? 1.0f : (value >= 0.0f ? value : 0.0f);
+}
+
+// Writes an OpenAL failure to the standard error stream; always false.
+bool Fails(const char* message) {
+    std::fputs(message, stderr);
+    return false;
+}
+
+bool OpenAlFailed() {
+    return alGetError() != AL_NO_ERROR;
+}
+
+} // namespace
+
+SoundEngine::SoundEngine() {
+    OpenDevice();
+}
+
+SoundEngine::~SoundEngine() {
+    Shutdown();
+}
+
+void SoundEngine::OpenDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) {
+        std::fputs("SoundEngine: Unable to open device\n", stderr);
+        return;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (context == nullptr) {
+        std::fputs("SoundEngine: Unable to open device context\n", stderr);
+        alcCloseDevice(device);
+        return;
+    }
+    m_device = device;
+    m_context = context;
+    alcMakeContextCurrent(context);
+    for (ALuint& source : m_sources)
+        alGenSources(1, &source);
+    m_music = std::make_unique<OggStream>();
+    m_enabled = true;
+}
+
+void SoundEngine::Shutdown() {
+    // Everything OpenAL holds goes while its context is current.
+    if (m_context != nullptr) {
+        alcMakeContextCurrent(static_cast<ALCcontext*>(m_context));
+        if (m_music)
+            m_music->Release();
+        alDeleteSources(kEffectSources, m_sources);
+        std::fill(std::begin(m_sources), std::end(m_sources), 0u);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(static_cast<ALCcontext*>(m_context));
+        m_context = nullptr;
+    }
+    m_music.reset();
+    if (m_device != nullptr) {
+        alcCloseDevice(static_cast<ALCdevice*>(m_device));
+        m_device = nullptr;
+    }
+    m_enabled = false;
+    m_musicPlaying = false;
+    m_musicPaused = false;
+}
+
+void SoundEngine::SetEnabled(bool enabled) {
+    // Without a device there is nothing to switch on.
+    m_enabled = enabled && m_context != nullptr;
+}
+
+bool SoundEngine::LoadSounds(const char* const* paths, ALuint* buffers, int count) {
+    if (!m_enabled)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        // A missing file is an empty sound: a buffer that plays silence.
+        const auto bytes = LoadDataFile(paths[i]);
+        LoadSoundFromMemory(bytes ? *bytes : std::vector<uint8_t>(), &buffers[i]);
+    }
+    return true;
+}
+
+bool SoundEngine::LoadSoundFromMemory(const std::vector<uint8_t>& wav, ALuint* buffer) {
+    if (!m_enabled)
+        return false;
+    const WavReader reader(wav.data(), wav.size());
+    if (OpenAlFailed())
+        return Fails("SoundEngine: Unable to load sound from memory.\n");
+    alGenBuffers(1, buffer);
+    if (OpenAlFailed())
+        return Fails("SoundEngine: Unable to create sound buffer\n");
+    // OpenAL sizes are ints; a larger sound keeps the whole frames that fit.
+    const size_t bytes = std::min<size_t>(reader.SampleBytes(), INT_MAX - INT_MAX % 4);
+    alBufferData(*buffer, reader.Format(), reader.Samples(), static_cast<ALsizei>(bytes),
+                 reader.Frequency());
+    if (OpenAlFailed())
+        return Fails("SoundEngine: Unable to load data to sound buffer.\n");
+    // The samples were read in place from the caller's bytes, so there is
+    // nothing to free; a late error is still reported like the others.
+    if (OpenAlFailed())
+        return Fails("SoundEngine: Unable to unload sound data.\n");
+    return true;
+}
+
+int SoundEngine::FreeEffectSource() const {
+    for (int i = 0; i < kEffectSources; ++i) {
+        ALint state = AL_PLAYING;
+        alGetSourcei(m_sources[i], AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            return i;
+    }
+    return -1;
+}
+
+void SoundEngine::PlaySound(ALuint buffer, float gain, float pitch) {
+    if (!m_enabled || m_muted)
+        return;
+    const int index = FreeEffectSource();
+    if (index < 0)
+        return; // all 16 busy: this effect is not heard
+    const ALuint source = m_sources[index];
+    alGetError(); // an earlier, unrelated failure must not silence this effect
+    alSourcef(source, AL_GAIN, gain * m_effectsVolume * m_masterVolume);
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (OpenAlFailed())
+        return;
+    alSourcePlay(source);
+}
+
+void SoundEngine::PlayMusic(const uint8_t* data, size_t size) {
+    SetMusicFade(1.0f);
+    if (!m_enabled)
+        return;
+    if (m_music->IsOpen())
+        StopMusic();
+    if (data == nullptr || size == 0)
+        return; // a track that could not be loaded stays silent
+    if (!m_music->Open(data, size))
+        return;
+    if (!m_music->Start())
+        std::fputs("Error: Ogg refused to play.", stderr);
+    m_musicPlaying = true;
+}
+
+void SoundEngine::StopMusic() {
+    if (m_enabled && m_music->IsOpen())
+        m_music->Release();
+    m_musicPlaying = false;
+    m_musicPaused = false;
+}
+
+bool SoundEngine::IsMusicStopped() const {
+    return !m_musicPlaying;
+}
+
+void SoundEngine::UpdateMusic() {
+    if (m_enabled && m_musicPlaying)
+        m_musicPlaying = m_music->Update();
+}
+
+void SoundEngine::PauseMusic(bool pause) {
+    if (!m_enabled)
+        return;
+    if (pause && m_musicPlaying && !m_musicPaused) {
+        m_music->Pause();
+        m_musicPaused = true;
+    } else if (!pause && m_musicPaused) {
+        m_music->Resume();
+        m_musicPaused = false;
+    }
+}
+
+void SoundEngine::SetMasterVolume(float value) {
+    m_masterVolume = Clamp01(value);
+    ApplyMusicGain();
+}
+
+void SoundEngine::SetMusicVolume(float value) {
+    m_musicVolume = Clamp01(value);
+    ApplyMusicGain();
+}
+
+void SoundEngine::SetEffectsVolume(float value) {
+    m_effectsVolume = Clamp01(value);
+}
+
+void SoundEngine::SetMusicFade(float value) {
+    m_musicFade = value;
+    ApplyMusicGain();
+}
+
+void SoundEngine::SetMuted(bool muted) {
+    m_muted = muted;
+    ApplyMusicGain();
+}
+
 float SoundEngine::MusicGain() const {
     return m_muted ? 0.0f : m_musicFade * m_musicVolume * m_masterVolume;
 }
-void SoundEngine::ApplyMusicGain() {}
+
+void SoundEngine::ApplyMusicGain() {
+    if (m_music)
+        m_music->SetGain(MusicGain());
+}
+
+ALuint SoundEngine::MusicSource() const {
+    return m_music ? m_music->Source() : 0;
+}
+
+ALenum SoundEngine::MusicFormat() const {
+    return m_music ? m_music->Format() : 0;
+}
+
+long SoundEngine::MusicRate() const {
+    return m_music ? m_music->Rate() : 0;
+}

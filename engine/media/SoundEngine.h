@@ -55,7 +55,16 @@ public:
     // 0 when muted, else fade x music volume x master volume.
     float MusicGain() const;
 
+    // What tests and tools may look at: an effect source of the pool, and the
+    // open track's source, OpenAL format and sample rate (0 with no track).
+    ALuint EffectSource(int index) const { return m_sources[index]; }
+    ALuint MusicSource() const;
+    ALenum MusicFormat() const;
+    long MusicRate() const;
+
 private:
+    void OpenDevice();
+    int FreeEffectSource() const;
     void ApplyMusicGain();
 
     bool m_enabled = false;

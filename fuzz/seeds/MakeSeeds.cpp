@@ -9,6 +9,8 @@ void WriteArchiveSeeds(const std::string& dir);
 void WriteTgaSeeds(const std::string& dir);
 void WriteBmpSeeds(const std::string& dir);
 void WriteJpegSeeds(const std::string& dir);
+void WriteFontTableSeeds(const std::string& dir);
+void WriteWavSeeds(const std::string& dir);
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
     } targets[] = {
         {"IconFile", WriteIconSeeds},    {"BigArchive", WriteArchiveSeeds},
         {"TgaReader", WriteTgaSeeds},    {"BmpReader", WriteBmpSeeds},
-        {"JpegDecoder", WriteJpegSeeds},
+        {"JpegDecoder", WriteJpegSeeds}, {"BitmapFontTable", WriteFontTableSeeds},
+        {"WavReader", WriteWavSeeds},
     };
     for (const auto& t : targets) {
         const std::filesystem::path dir = root / t.target;

@@ -7,6 +7,8 @@
 
 GlWindow& GlWindow::Get(int width, int height) {
     static GlWindow window(width, height);
+    // Another test may have made its own context current meanwhile.
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window.m_window), window.m_context);
     return window;
 }
 
