@@ -132,5 +132,10 @@ TEST_F(SdlWindow, ClosingTheWindowAsksToQuit) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     close.window.windowID = SDL_GetWindowID(Window());
     SDL_PushEvent(&close);
-    EXPECT_EQ(Next().message, WM_CLOSE);
+    // Window-manager chatter (focus, exposure) may come first.
+    InputRecord r;
+    bool closed = false;
+    while (!closed && platform.PeekMessage(r))
+        closed = r.message == WM_CLOSE;
+    EXPECT_TRUE(closed);
 }
