@@ -91,8 +91,13 @@ void SliderNidget::Attach(ScreenManager* manager) {
 }
 
 void SliderNidget::DrawQuad(const Image& image, float x, float y, float w, float h) const {
-    if (image.texture)
+    // Without an image the quad is plain: never whatever texture is bound.
+    if (image.texture) {
+        glEnable(GL_TEXTURE_2D);
         image.texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
     glBegin(GL_QUADS);
     glTexCoord2f(image.u[0], image.v[0]);
     glVertex2f(x, y);
@@ -106,7 +111,6 @@ void SliderNidget::DrawQuad(const Image& image, float x, float y, float w, float
 }
 
 void SliderNidget::Draw(float) {
-    glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
     DrawQuad(m_track, m_x, m_y, m_w, m_h);
     glColor4f(0.5f, 0.5f, 0.5f, 1);
