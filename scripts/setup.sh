@@ -11,6 +11,7 @@ PACKAGES=(
   libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  libcairo2-dev fonts-comfortaa fonts-leckerli-one
 )
 # Fuzzing and looking at the game by hand: installed when the distribution has
 # them under these names, never a reason to stop.

@@ -1,0 +1,4 @@
+// Placeholder until the fonts land.
+#include "DataOut.h"
+
+void DrawFontArt(const DataOut&) {}

@@ -1,0 +1,3 @@
+#include "IconArt.h"
+
+void IconArt::Write(const std::string&) {}
