@@ -19,7 +19,8 @@ void EncodeRow(std::vector<uint8_t>& out, const uint8_t* row, int width, int byt
     int x = 0;
     while (x < width) {
         int run = 1;
-        while (x + run < width && run < 128 && std::memcmp(row + x * 4, row + (x + run) * 4, 4) == 0)
+        while (x + run < width && run < 128 &&
+               std::memcmp(row + x * 4, row + (x + run) * 4, 4) == 0)
             ++run;
         if (run > 1) {
             out.push_back(static_cast<uint8_t>(127 + run));
@@ -70,7 +71,8 @@ void TgaWriter::Write(const std::string& path, int width, int height,
                       const std::vector<uint8_t>& rgba, int bits, bool runLength) {
     const std::vector<uint8_t> bytes = Encode(width, height, rgba, bits, runLength);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
