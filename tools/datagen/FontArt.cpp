@@ -5,11 +5,10 @@
 #include "Canvas.h"
 #include "DataOut.h"
 
-#include <cairo-ft.h>
+#include "FontFace.h"
+
 #include <filesystem>
 #include <fstream>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <stdexcept>
 #include <string>
 
@@ -32,27 +31,6 @@ void CopyFace(const char* from, const std::string& to) {
                                  " (install fonts-comfortaa and fonts-leckerli-one)");
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
-
-// A Cairo face for a font file, alive as long as this object.
-class FontFace {
-public:
-    explicit FontFace(const char* path) {
-        if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, path, 0, &m_face) != 0)
-            throw std::runtime_error(std::string("cannot open font ") + path);
-        m_cairo = cairo_ft_font_face_create_for_ft_face(m_face, 0);
-    }
-    ~FontFace() {
-        cairo_font_face_destroy(m_cairo);
-        FT_Done_Face(m_face);
-        FT_Done_FreeType(m_library);
-    }
-    cairo_font_face_t* Get() const { return m_cairo; }
-
-private:
-    FT_Library m_library = nullptr;
-    FT_Face m_face = nullptr;
-    cairo_font_face_t* m_cairo = nullptr;
-};
 
 // Draws character c with its pen at (x, baseline): a soft shadow, a dark
 // outline, then a gold-to-amber fill with a light top edge.

@@ -6,12 +6,10 @@
 #include "Canvas.h"
 #include "DataOut.h"
 
-#include <cairo-ft.h>
+#include "FontFace.h"
+
 #include <cmath>
 #include <cstdint>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -206,14 +204,10 @@ void DrawForest(Canvas& canvas, const Scene& s) {
 
 // The game's name in glowing golden letters, centred at (x, y) of the scene.
 void DrawTitle(cairo_t* cr, const std::string& text, double x, double y, double size) {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, kTitleFace, 0, &face) != 0)
-        throw std::runtime_error(std::string("cannot open font ") + kTitleFace);
-    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    const FontFace face(kTitleFace);
     cairo_save(cr);
     cairo_scale(cr, 1.0, 0.75);
-    cairo_set_font_face(cr, cairoFace);
+    cairo_set_font_face(cr, face.Get());
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
@@ -244,9 +238,6 @@ void DrawTitle(cairo_t* cr, const std::string& text, double x, double y, double 
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
     cairo_restore(cr);
-    cairo_font_face_destroy(cairoFace);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
 }
 
 const Scene kDusk = {{0.05, 0.06, 0.20},
