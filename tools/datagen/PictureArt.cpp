@@ -8,6 +8,7 @@
 
 #include "FontFace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -146,9 +147,14 @@ void DrawTreeLayer(cairo_t* cr, const Scene& s, Random& random, int depth, int l
         else
             Broadleaf(cr, x, base, height, random);
     }
-    cairo_set_source_rgb(cr, colour.r * s.brightness, colour.g * s.brightness,
-                         colour.b * s.brightness);
+    // Lit from the sky: the crowns catch a little of the horizon's colour.
+    const Rgb lit = Mix(colour, s.horizon, 0.35 * (1 - t) + 0.12);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ground - 260 * scale, 0, ground + 60);
+    Stop(shade, 0, {lit.r * s.brightness, lit.g * s.brightness, lit.b * s.brightness});
+    Stop(shade, 1, {colour.r * s.brightness, colour.g * s.brightness, colour.b * s.brightness});
+    cairo_set_source(cr, shade);
     cairo_fill(cr);
+    cairo_pattern_destroy(shade);
     // Mist settling between this layer and the next.
     cairo_pattern_t* mist = cairo_pattern_create_linear(0, ground - 60, 0, ground + 80);
     Stop(mist, 0, s.horizon, 0.0);
@@ -158,6 +164,49 @@ void DrawTreeLayer(cairo_t* cr, const Scene& s, Random& random, int depth, int l
     cairo_set_source(cr, mist);
     cairo_fill(cr);
     cairo_pattern_destroy(mist);
+}
+
+// Faint stars in the upper sky, fewer where the orb's glow is strong.
+void DrawStars(cairo_t* cr, const Scene& s, Random& random) {
+    for (int i = 0; i < 140; ++i) {
+        const double x = random.Range(0, kWidth), y = random.Range(0, kScreenHeight * 0.45);
+        const double away = std::hypot(x - s.orbX, y - s.orbY) / (s.orbRadius * 8);
+        const double a =
+            std::min(1.0, away) * random.Range(0.15, 0.7) * (1 - y / (kScreenHeight * 0.5));
+        cairo_arc(cr, x, y, random.Range(0.6, 1.6), 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1.0, 0.97, 0.9, a);
+        cairo_fill(cr);
+    }
+}
+
+// Little glowing toadstools and bell flowers along the nearest ground.
+void DrawGlowPlants(cairo_t* cr, const Scene& s, Random& random) {
+    const double ground = kScreenHeight * 0.66;
+    for (int i = 0; i < s.fireflies / 6; ++i) {
+        const double x = random.Range(20, kWidth - 20);
+        const double base = ground + 14 * std::sin(x * 0.008 + 3 * 1.7) + random.Range(10, 60);
+        const double size = random.Range(7, 14);
+        const Rgb cap = random.Next() < 0.5 ? Rgb{0.55, 0.95, 1.0} : Rgb{1.0, 0.6, 0.85};
+        cairo_pattern_t* glow =
+            cairo_pattern_create_radial(x, base - size, 0, x, base - size, size * 5);
+        Stop(glow, 0, cap, 0.35);
+        Stop(glow, 1, cap, 0.0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, x, base - size, size * 5, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_rectangle(cr, x - size * 0.15, base - size, size * 0.3, size);
+        cairo_set_source_rgba(cr, 0.85, 0.9, 0.8, 0.8);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, base - size);
+        cairo_scale(cr, 1.0, 0.6);
+        cairo_arc(cr, 0, 0, size * 0.8, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, Mix(cap, {1, 1, 1}, 0.3).r, Mix(cap, {1, 1, 1}, 0.3).g,
+                             Mix(cap, {1, 1, 1}, 0.3).b);
+        cairo_fill(cr);
+    }
 }
 
 void DrawFireflies(cairo_t* cr, const Scene& s, Random& random) {
@@ -193,10 +242,12 @@ void DrawForest(Canvas& canvas, const Scene& s) {
     cairo_scale(cr, 1.0, 0.75); // seen stretched by 4/3
     Random random(s.seed);
     DrawSky(cr, s);
+    DrawStars(cr, s, random);
     DrawLightRays(cr, s, random);
     const int layers = 4;
     for (int depth = 0; depth < layers; ++depth)
         DrawTreeLayer(cr, s, random, depth, layers);
+    DrawGlowPlants(cr, s, random);
     DrawFireflies(cr, s, random);
     DrawVignette(cr);
     cairo_restore(cr);
