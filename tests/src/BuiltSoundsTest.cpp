@@ -1,0 +1,261 @@
+// The sounds the build made: every effect and music track is in the data
+// folder, loose and in the archive, the game's readers accept it, its levels
+// leave room for the game's gains, and it plays through the game's own sound
+// engine into OpenAL Soft's wave-file writer, heard and unclipped.
+#include "SoundFixtures.h"
+#include "TempDir.h"
+#include "media/BigArchive.h"
+#include "media/DataFolder.h"
+#include "media/LoadDataFile.h"
+#include "media/OggStream.h"
+#include "media/SoundEngine.h"
+#include "media/WavReader.h"
+
+#include <AL/alc.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct BuiltSound {
+    const char* name;
+    const char* path;
+    bool music;
+    double shortest, longest; // seconds
+    double loudestDb;         // the highest peak allowed, dBFS
+    float gain;               // as the game plays it
+};
+
+const BuiltSound kSounds[] = {
+    {"beep1", ".\\data\\sound\\beep1.wav", false, 0.02, 0.12, -1.0, 1.0f},
+    {"pop1", ".\\data\\sound\\pop1.wav", false, 0.1, 0.4, -1.0, 1.0f},
+    {"creak", ".\\data\\sound\\creak.wav", false, 0.2, 0.8, -1.0, 1.0f},
+    {"GameLostFX", ".\\data\\sound\\GameLostFX.wav", false, 1.0, 3.0, -6.5, 2.0f},
+    {"titlemusic", ".\\data\\sound\\titlemusic.ogg", true, 60.0, 90.0, -1.0, 1.0f},
+    {"gamemusic1", ".\\data\\sound\\gamemusic1.ogg", true, 60.0, 90.0, -1.0, 1.0f},
+    {"gamemusic2", ".\\data\\sound\\gamemusic2.ogg", true, 60.0, 90.0, -1.0, 1.0f},
+};
+
+// Test names and failure messages show the sound's name.
+void PrintTo(const BuiltSound& sound, std::ostream* out) {
+    *out << sound.name;
+}
+
+std::vector<BuiltSound> MusicTracks() {
+    std::vector<BuiltSound> tracks;
+    for (const BuiltSound& sound : kSounds)
+        if (sound.music)
+            tracks.push_back(sound);
+    return tracks;
+}
+
+// Decoded 16-bit samples, interleaved.
+struct Pcm {
+    int channels = 0;
+    int rate = 0;
+    std::vector<int16_t> samples;
+    double Seconds() const { return double(samples.size()) / channels / rate; }
+};
+
+std::vector<uint8_t> Loose(const std::string& gamePath) {
+    std::ifstream in(DataFolder::ToHostPath(gamePath), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+Pcm ReadWav(const std::vector<uint8_t>& bytes) {
+    const WavReader reader(bytes.data(), bytes.size());
+    EXPECT_EQ(reader.Problem(), "");
+    Pcm pcm{reader.Channels(), reader.Frequency(), {}};
+    const auto* words = reinterpret_cast<const int16_t*>(reader.Samples());
+    if (reader.Bits() == 16)
+        pcm.samples.assign(words, words + reader.SampleBytes() / 2);
+    return pcm;
+}
+
+// Opened the way the music stream opens it, and decoded whole.
+Pcm ReadOgg(const std::vector<uint8_t>& bytes) {
+    OggVorbis_File file{};
+    OggStream::MemoryCursor cursor;
+    EXPECT_EQ(OggStream::OpenDecoder(&file, &cursor, bytes.data(), bytes.size()), 0);
+    const vorbis_info* info = ov_info(&file, -1);
+    Pcm pcm{info->channels, int(info->rate), {}};
+    char block[8192];
+    int section = 0;
+    for (long got; (got = ov_read(&file, block, sizeof block, 0, 2, 1, &section)) > 0;) {
+        const auto* words = reinterpret_cast<const int16_t*>(block);
+        pcm.samples.insert(pcm.samples.end(), words, words + got / 2);
+    }
+    ov_clear(&file);
+    return pcm;
+}
+
+Pcm Decode(const BuiltSound& sound) {
+    const auto bytes = Loose(sound.path);
+    return sound.music ? ReadOgg(bytes) : ReadWav(bytes);
+}
+
+double Db(double level) {
+    return 20.0 * std::log10(std::max(level, 1e-9));
+}
+
+// Peak and RMS of samples [first, last) relative to full scale, in dBFS.
+double PeakDb(const Pcm& pcm, size_t first, size_t last) {
+    int peak = 0;
+    for (size_t i = first; i < last; ++i)
+        peak = std::max(peak, std::abs(int(pcm.samples[i])));
+    return Db(peak / 32768.0);
+}
+
+double RmsDb(const Pcm& pcm) {
+    double sum = 0.0;
+    for (int16_t s : pcm.samples)
+        sum += double(s) * s;
+    return Db(std::sqrt(sum / pcm.samples.size()) / 32768.0);
+}
+
+class BuiltSounds : public testing::TestWithParam<BuiltSound> {
+protected:
+    BuiltSounds() { DataFolder::Set(ZANDREL_DATA_DIR); }
+    ~BuiltSounds() override { DataFolder::Set(""); }
+};
+
+std::string NameOf(const testing::TestParamInfo<BuiltSound>& info) {
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(BuiltSounds, IsLooseAndTheSameInTheArchive) {
+    const BuiltSound& sound = GetParam();
+    ASSERT_TRUE(std::filesystem::exists(DataFolder::ToHostPath(sound.path)));
+    BigArchive archive(DataFolder::ToHostPath(kArchivePath), false);
+    const auto* packed = archive.GetEntry(DataFolder::ToEntryName(sound.path));
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(*packed, Loose(sound.path));
+    EXPECT_EQ(LoadDataFile(sound.path), Loose(sound.path));
+}
+
+TEST_P(BuiltSounds, IsReadableWithTheExpectedShape) {
+    const BuiltSound& sound = GetParam();
+    const Pcm pcm = Decode(sound);
+    ASSERT_FALSE(pcm.samples.empty());
+    EXPECT_EQ(pcm.channels, sound.music ? 2 : 1);
+    EXPECT_TRUE(pcm.rate == 44100 || (!sound.music && pcm.rate == 22050)) << pcm.rate;
+    EXPECT_GE(pcm.Seconds(), sound.shortest);
+    EXPECT_LE(pcm.Seconds(), sound.longest);
+}
+
+TEST_P(BuiltSounds, PeaksLeaveHeadroomAndAreLoudEnough) {
+    const BuiltSound& sound = GetParam();
+    const Pcm pcm = Decode(sound);
+    const double peak = PeakDb(pcm, 0, pcm.samples.size());
+    EXPECT_LE(peak, sound.loudestDb);
+    EXPECT_GE(peak, sound.music ? -12.0 : sound.loudestDb - 6.0);
+}
+
+// A track starts and ends softly, so that starting it again is not a jolt.
+using BuiltMusicTrack = BuiltSounds;
+
+TEST_P(BuiltMusicTrack, StartsAndEndsSoftly) {
+    const BuiltSound& sound = GetParam();
+    const Pcm pcm = Decode(sound);
+    const size_t tenth = size_t(pcm.rate / 10) * pcm.channels;
+    ASSERT_GT(pcm.samples.size(), 2 * tenth);
+    EXPECT_LT(PeakDb(pcm, 0, tenth / 4), -30.0);
+    EXPECT_LT(PeakDb(pcm, pcm.samples.size() - tenth, pcm.samples.size()), -40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, BuiltSounds, testing::ValuesIn(kSounds), NameOf);
+INSTANTIATE_TEST_SUITE_P(Built, BuiltMusicTrack, testing::ValuesIn(MusicTracks()), NameOf);
+
+TEST(BuiltMusic, TheTracksAreEquallyLoud) {
+    DataFolder::Set(ZANDREL_DATA_DIR);
+    std::vector<double> levels;
+    for (const BuiltSound& sound : MusicTracks())
+        levels.push_back(RmsDb(Decode(sound)));
+    DataFolder::Set("");
+    ASSERT_EQ(levels.size(), 3u);
+    const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_LE(*loudest - *quietest, 2.0);
+    EXPECT_GT(*quietest, -30.0);
+}
+
+namespace {
+
+// Plays a sound through the game's engine with the wave-file writer as its
+// device, then reads back what was recorded.
+class BuiltSoundsPlayed : public BuiltSounds {
+protected:
+    void SetUp() override {
+        SoundFixtures::RecordOpenAlTo(m_dir / "alsoft.conf", m_wave);
+        engine = std::make_unique<SoundEngine>();
+        ASSERT_TRUE(engine->IsEnabled()) << "the wave-file writer did not open";
+        const ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+        if (std::string(alcGetString(const_cast<ALCdevice*>(device), ALC_ALL_DEVICES_SPECIFIER)) !=
+            "Wave File Writer")
+            GTEST_SKIP() << "OpenAL was set up earlier in this process; run this test alone";
+    }
+    // The main loop's frames, about 20 ms apart.
+    void RunFrames(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+            engine->UpdateMusic();
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    SoundFixtures::Recording Recorded() {
+        engine.reset();
+        const auto recording = SoundFixtures::ReadRecording(m_wave);
+        EXPECT_TRUE(recording) << m_wave;
+        return recording ? *recording : SoundFixtures::Recording{};
+    }
+
+    TempDir m_dir;
+    std::string m_wave = m_dir / "played.wav";
+    std::unique_ptr<SoundEngine> engine;
+};
+
+ALint BufferInt(ALuint buffer, ALenum what) {
+    ALint value = -1;
+    alGetBufferi(buffer, what, &value);
+    return value;
+}
+
+} // namespace
+
+TEST_P(BuiltSoundsPlayed, IsHeardUnclippedThroughTheGamesEngine) {
+    const BuiltSound& sound = GetParam();
+    const auto bytes = LoadDataFile(sound.path);
+    ASSERT_TRUE(bytes);
+    if (sound.music) {
+        engine->PlayMusic(bytes->data(), bytes->size());
+        EXPECT_EQ(engine->MusicFormat(), AL_FORMAT_STEREO16);
+        EXPECT_EQ(engine->MusicRate(), 44100);
+        RunFrames(2000ms);
+        EXPECT_FALSE(engine->IsMusicStopped());
+    } else {
+        ALuint buffer = 0;
+        ASSERT_TRUE(engine->LoadSoundFromMemory(*bytes, &buffer));
+        const Pcm pcm = ReadWav(*bytes);
+        EXPECT_EQ(BufferInt(buffer, AL_SIZE), int(pcm.samples.size() * 2));
+        EXPECT_EQ(BufferInt(buffer, AL_FREQUENCY), pcm.rate);
+        engine->PlaySound(buffer, sound.gain);
+        RunFrames(std::chrono::milliseconds(int(pcm.Seconds() * 1000) + 300));
+    }
+    const auto recording = Recorded();
+    EXPECT_EQ(recording.channels, 2);
+    EXPECT_GT(recording.samples.size(), 44100u / 10);
+    EXPECT_GT(recording.Peak(), 0.05f) << "not heard";
+    EXPECT_LT(recording.Peak(), 0.99f) << "clipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, BuiltSoundsPlayed, testing::ValuesIn(kSounds), NameOf);
