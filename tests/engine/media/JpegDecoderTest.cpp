@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -118,6 +119,11 @@ struct MatchCase {
     int width, height;
     JpegOptions options;
 };
+
+// Named in test output by its case name rather than its bytes.
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name << " " << c.width << "x" << c.height;
+}
 
 class JpegDecoderMatchesLibjpeg : public testing::TestWithParam<MatchCase> {};
 
