@@ -1,0 +1,25 @@
+#pragma once
+// The game's one random source. Every chance and choice draws from it: values
+// 0..32767, so "Next() / 32767" runs from 0 to 1 and "Next() % n" picks
+// evenly among small n, whatever the platform's own rand() returns. Tests
+// seed it to replay a game exactly.
+#include <cstdint>
+
+class GameRandom {
+public:
+    static constexpr int kMax = 32767;
+
+    static void Seed(uint32_t seed) { s_state = seed; }
+    // The next value, 0..32767.
+    static int Next() {
+        s_state = s_state * 214013u + 2531011u;
+        return static_cast<int>((s_state >> 16) & 0x7FFF);
+    }
+    // A chance from 0 to 1 inclusive.
+    static float Unit() { return static_cast<float>(Next()) / kMax; }
+    // A choice among 0..n-1 (n > 0).
+    static int Below(int n) { return Next() % n; }
+
+private:
+    static inline uint32_t s_state = 1;
+};
