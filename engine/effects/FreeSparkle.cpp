@@ -1,0 +1,123 @@
+#include "effects/FreeSparkle.h"
+
+#include "core/GameRandom.h"
+#include "core/TovApp.h"
+#include "effects/BlockGlint.h"
+#include "effects/SparklePooEffect2.h"
+#include "media/CTexture.h"
+#include "widgets/Nidget.h"
+
+#include <GL/gl.h>
+
+namespace {
+// -1..1
+float Signed() {
+    return GameRandom::Unit() * 2.0f - 1.0f;
+}
+} // namespace
+
+FreeSparkle::FreeSparkle(float x, float y, float halfSize, float angle, CTexture* texture, int mode,
+                         bool shortLife)
+    : Effect(x, y), m_texture(texture), m_halfSize(halfSize), m_angle(angle), m_mode(mode),
+      m_position(x, y) {
+    m_spin = GameRandom::Unit() * 360.0f - 180.0f;
+    const float tx = GameRandom::Unit() * 0.85f - 0.45f;
+    m_target.Set(tx, GameRandom::Unit() * 0.05f + 0.5f);
+    if (mode == MODE_Straight)
+        InitStraight();
+    else
+        InitHoming(shortLife);
+    m_drawAlpha = m_alpha;
+}
+
+FreeSparkle::FreeSparkle(const BlockGlint& glint, float screenX, float screenY, CTexture* texture,
+                         int mode, bool shortLife)
+    : FreeSparkle(screenX, screenY, glint.GetHalfSize(), glint.GetRotation(), texture, mode,
+                  shortLife) {}
+
+void FreeSparkle::InitHoming(bool shortLife) {
+    const float e = GameRandom::Unit() * 0.1f + 0.3f;
+    m_accelerationScale.Set(e, e);
+    const float vx = Signed();
+    m_velocity.Set(vx, Signed());
+    m_lifetime = shortLife ? GameRandom::Unit() * 0.2f + 0.15f : GameRandom::Unit() * 1.5f + 1.5f;
+    m_fadeTime = m_lifetime / 10.0f;
+    m_trailKind = TRAIL_AndParticles;
+}
+
+void FreeSparkle::InitStraight() {
+    m_trailKind = TRAIL_Only;
+    m_accelerationScale.Clear();
+    const float vx = Signed();
+    m_velocity.Set(vx, Signed());
+    m_velocity.Normalise();
+    m_velocity *= 0.5f;
+    m_lifetime = GameRandom::Unit() * 0.05f + 0.4f;
+    // The alpha is still 0 here (it comes with AddEffect), so a straight
+    // sparkle has no fade: it stays fully visible to its end.
+    m_fadeTime = m_alpha * 0.1f;
+}
+
+bool FreeSparkle::Update(float dt) {
+    Move(dt);
+    m_angle += dt * m_spin;
+    m_lifetime -= dt;
+    if (m_lifetime <= 0.0f)
+        return true;
+    m_drawAlpha = m_alpha;
+    if (m_lifetime < m_fadeTime)
+        m_drawAlpha = m_alpha * m_lifetime / m_fadeTime;
+    LeaveTraces();
+    return false;
+}
+
+void FreeSparkle::Move(float dt) {
+    if (m_mode != MODE_Straight) {
+        Vec2 towards = m_target - m_position;
+        towards.Normalise();
+        m_velocity += towards.Scaled(m_accelerationScale) * dt;
+        m_velocity.Limit(m_maxSpeed);
+    }
+    m_position += m_velocity * dt;
+    m_x = m_position.x;
+    m_y = m_position.y;
+}
+
+void FreeSparkle::LeaveTraces() {
+    if (m_trailKind == TRAIL_AndParticles && m_owner)
+        m_owner->AddEffect(new SparklePooEffect2(this));
+    if (m_trailKind == TRAIL_AndParticles || m_trailKind == TRAIL_Only)
+        m_trail.AddPoint(m_position);
+}
+
+void FreeSparkle::Draw(float) {
+    m_trail.Draw(m_drawAlpha * m_alpha);
+    DrawSprite();
+}
+
+void FreeSparkle::DrawSprite() const {
+    if (m_texture) {
+        glEnable(GL_TEXTURE_2D);
+        m_texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glColor4f(m_colour[0], m_colour[1], m_colour[2], m_drawAlpha * m_alpha);
+    glPushMatrix();
+    glTranslatef(m_position.x, m_position.y, 0.0f);
+    if (TovApp* app = TovApp::Instance())
+        app->ApplyAspectScale();
+    glRotatef(m_angle, 0.0f, 0.0f, 1.0f);
+    const float s = m_halfSize;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(-s, -s);
+    glTexCoord2f(1, 1);
+    glVertex2f(s, -s);
+    glTexCoord2f(1, 0);
+    glVertex2f(s, s);
+    glTexCoord2f(0, 0);
+    glVertex2f(-s, s);
+    glEnd();
+    glPopMatrix();
+}

@@ -1,0 +1,64 @@
+#include "effects/SparklePooEffect2.h"
+
+#include "core/GameRandom.h"
+#include "effects/FreeSparkle.h"
+#include "media/CTexture.h"
+
+#include <GL/gl.h>
+
+SparklePooEffect2::SparklePooEffect2(const FreeSparkle* source)
+    : Effect(source->GetPosition().x, source->GetPosition().y), m_position(source->GetPosition()) {
+    // Backwards from the sparkle's flight, give or take 30 degrees.
+    Vec2 back = source->GetVelocity();
+    back.Normalise();
+    back *= -1.0f;
+    back.Rotate(GameRandom::Unit() * 60.0f - 30.0f);
+    m_position += back * (GameRandom::Unit() * 0.04f + 0.01f);
+    m_velocity = back * (GameRandom::Unit() * 0.02f + 0.02f);
+    m_acceleration.Set(0.0f, GameRandom::Unit() * 0.2f + 0.3f);
+    m_angle = GameRandom::Unit() * 360.0f;
+    m_spin = GameRandom::Unit() * 1440.0f - 720.0f;
+    m_halfSize = (GameRandom::Unit() * 0.7f + 0.3f) * 0.006f;
+    m_lifetime = GameRandom::Unit() * 0.4f + 0.8f;
+    m_x = m_position.x;
+    m_y = m_position.y;
+}
+
+bool SparklePooEffect2::Update(float dt) {
+    m_lifetime -= dt;
+    if (m_lifetime <= 0.0f)
+        return true;
+    m_angle += m_spin * dt;
+    m_velocity += m_acceleration * dt;
+    m_velocity *= m_damping;
+    m_velocity.Limit(m_maxSpeed);
+    m_position += m_velocity * dt;
+    m_x = m_position.x;
+    m_y = m_position.y;
+    return false;
+}
+
+void SparklePooEffect2::Draw(float) {
+    if (s_texture) {
+        glEnable(GL_TEXTURE_2D);
+        s_texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3] * m_lifetime * m_alpha);
+    glPushMatrix();
+    glTranslatef(m_position.x, m_position.y, 0.0f);
+    glRotatef(m_angle, 0.0f, 0.0f, 1.0f);
+    const float h = m_halfSize;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(-h, -h);
+    glTexCoord2f(1, 1);
+    glVertex2f(h, -h);
+    glTexCoord2f(1, 0);
+    glVertex2f(h, h);
+    glTexCoord2f(0, 0);
+    glVertex2f(-h, h);
+    glEnd();
+    glPopMatrix();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The ribbon a flying sparkle leaves behind: the last 20 places it has been,
+// drawn as a strip 0.02 wide whose texture runs from the oldest point to the
+// newest.
+#include "effects/Vec2.h"
+
+#include <cstddef>
+#include <deque>
+
+class CTexture;
+
+class SparkleTrail {
+public:
+    static constexpr std::size_t kMaxPoints = 20;
+    static constexpr float kHalfWidth = 0.01f;
+    static constexpr float kFarEdgeV = 0.828125f;
+
+    // The shared trail texture (".\data\SparkleTrail1.tga"), owned by the
+    // game's application object, which sets it at start-up. Without it the
+    // ribbon is drawn untextured.
+    static void SetTexture(CTexture* texture) { s_texture = texture; }
+    static CTexture* GetTexture() { return s_texture; }
+
+    // Appends a point, dropping the oldest beyond 20.
+    void AddPoint(const Vec2& point);
+    // Draws the ribbon at half the given alpha; fewer than two points draw
+    // nothing.
+    void Draw(float alpha) const;
+
+    const std::deque<Vec2>& GetPoints() const { return m_points; }
+
+private:
+    void DrawSegment(const Vec2& from, const Vec2& to, float uFrom, float uTo) const;
+
+    float m_colour[4] = {1, 1, 1, 1};
+    std::deque<Vec2> m_points; // oldest first
+
+    static inline CTexture* s_texture = nullptr;
+};
