@@ -6,6 +6,7 @@
 #include "DataOut.h"
 
 #include "FontFace.h"
+#include "GoldLettering.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,32 +33,6 @@ void CopyFace(const char* from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
-// Draws character c with its pen at (x, baseline): a soft shadow, a dark
-// outline, then a gold-to-amber fill with a light top edge.
-void DrawGlyph(cairo_t* cr, char c, double x, double baseline) {
-    const char text[2] = {c, 0};
-    cairo_save(cr);
-    cairo_move_to(cr, x + 2, baseline + 3);
-    cairo_text_path(cr, text);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-    cairo_fill(cr);
-    cairo_move_to(cr, x, baseline);
-    cairo_text_path(cr, text);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 5);
-    cairo_set_source_rgb(cr, 0.24, 0.12, 0.04);
-    cairo_stroke_preserve(cr);
-    cairo_pattern_t* fill =
-        cairo_pattern_create_linear(0, baseline - kSize * 0.8, 0, baseline + kSize * 0.2);
-    cairo_pattern_add_color_stop_rgb(fill, 0.0, 1.0, 0.98, 0.78);
-    cairo_pattern_add_color_stop_rgb(fill, 0.45, 1.0, 0.82, 0.28);
-    cairo_pattern_add_color_stop_rgb(fill, 1.0, 0.93, 0.47, 0.10);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
-    cairo_restore(cr);
-}
-
 void DrawBitmapFont(const DataOut& out) {
     Canvas canvas(kCell * kColumns, kCell * 8);
     canvas.FlipToViewer(); // cell rows are counted from the picture's top
@@ -76,7 +51,7 @@ void DrawBitmapFont(const DataOut& out) {
             advance = static_cast<int>(extents.x_advance + 2.5);
             width = kCell;
             height = kGlyphHeight;
-            DrawGlyph(cr, static_cast<char>(c), x + kPad, y + kBaseline);
+            GoldLettering::Draw(cr, text, x + kPad, y + kBaseline, kSize, 5);
         }
         table += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) + "," +
                  std::to_string(height) + "," + std::to_string(advance) + "," +

@@ -7,6 +7,7 @@
 #include "DataOut.h"
 
 #include "FontFace.h"
+#include "GoldLettering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,23 +272,7 @@ void DrawTitle(cairo_t* cr, const std::string& text, double x, double y, double 
         cairo_set_source_rgba(cr, 1.0, 0.8, 0.35, 0.05);
         cairo_stroke(cr);
     }
-    cairo_move_to(cr, left + 4, baseline + 6);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_source_rgba(cr, 0.1, 0.04, 0.0, 0.6);
-    cairo_fill(cr);
-    cairo_move_to(cr, left, baseline);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_line_width(cr, 7);
-    cairo_set_source_rgb(cr, 0.3, 0.12, 0.03);
-    cairo_stroke_preserve(cr);
-    cairo_pattern_t* gold =
-        cairo_pattern_create_linear(0, baseline - size * 0.8, 0, baseline + size * 0.15);
-    cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.98, 0.8);
-    cairo_pattern_add_color_stop_rgb(gold, 0.5, 1.0, 0.8, 0.3);
-    cairo_pattern_add_color_stop_rgb(gold, 1, 0.85, 0.42, 0.08);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    GoldLettering::Draw(cr, text.c_str(), left, baseline, size, 7);
     cairo_restore(cr);
 }
 
