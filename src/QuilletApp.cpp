@@ -1,6 +1,8 @@
 #include "QuilletApp.h"
 
 #include "core/ScreenManager.h"
+#include "effects/SparklePooEffect2.h"
+#include "effects/SparkleTrail.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
@@ -28,6 +30,16 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 }
 
 QuilletApp::~QuilletApp() = default;
+
+CTexture* SharedTex(int index) {
+    return gApp ? &gApp->GetTexture(index) : nullptr;
+}
+
+bool QuilletApp::IsGameInterrupted() const {
+    const ScreenManager* manager = GetScreenManager();
+    return m_gameScreen == nullptr || !manager->IsRegistered(m_gameScreen) ||
+           !manager->IsOnlyTopLevel(m_gameScreen);
+}
 
 void QuilletApp::Init() {
     TovApp::Init();
@@ -95,5 +107,8 @@ bool QuilletApp::LoadResources() {
     if (!LoadTextures())
         return false;
     GetScreenManager()->SetCursorTexture(&m_textures[TEX_Icons]);
+    // Every flying sparkle's trail and shed particles draw with these.
+    SparkleTrail::SetTexture(&m_textures[TEX_SparkleTrail1]);
+    SparklePooEffect2::SetTexture(&m_textures[TEX_SparklePoo1]);
     return LoadFonts();
 }

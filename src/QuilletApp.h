@@ -7,6 +7,8 @@
 #include "media/CTexture.h"
 #include "media/NFont.h"
 
+class Nidget;
+
 class QuilletApp : public TovApp {
 public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
@@ -23,6 +25,12 @@ public:
     NFont& GetLargeFont() { return m_largeFont; }
     const float* GetButtonTextColour() const { return m_buttonTextColour; }
 
+    // The screen the game is played on, and whether something else is up
+    // beside it (a menu or a pop-up), which holds the game.
+    void SetGameScreen(Nidget* screen) { m_gameScreen = screen; }
+    Nidget* GetGameScreen() const { return m_gameScreen; }
+    bool IsGameInterrupted() const;
+
 private:
     bool LoadTextures();
     bool LoadFonts();
@@ -31,6 +39,11 @@ private:
     CTexture m_textures[TEX_Count];
     NFont m_bitmapFont, m_smallFont, m_largeFont;
     float m_buttonTextColour[4] = {1, 1, 1, 1};
+    Nidget* m_gameScreen = nullptr;
 };
 
 extern QuilletApp* gApp;
+
+// Shared texture by index (SharedTexture), or null while there is no
+// application (blocks made by tests without one draw untextured).
+CTexture* SharedTex(int index);

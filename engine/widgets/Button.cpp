@@ -129,6 +129,16 @@ void Button::DrawImage(const Image& image) const {
     glEnd();
 }
 
+void Button::SetIdleColour(const float rgba[4]) {
+    for (int i = 0; i < 4; ++i)
+        m_idleColour[i] = rgba[i];
+}
+
+void Button::SetPressedColour(const float rgba[4]) {
+    for (int i = 0; i < 4; ++i)
+        m_pressedColour[i] = rgba[i];
+}
+
 void Button::Draw(float dt) {
     StepLook(dt);
     glPushMatrix();

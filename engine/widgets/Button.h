@@ -31,6 +31,13 @@ public:
     void SetMouseButtonFilter(int button) { m_buttonFilter = button; }
     void SetKeepSquare(bool keep) { m_keepSquare = keep; }
     void SetDrawPlainBox(bool draw) { m_drawPlainBox = draw; }
+    // Sizes under the mouse and while pressed (1 = as laid out).
+    void SetScales(float hover, float pressed) {
+        m_hoverScale = hover;
+        m_pressedScale = pressed;
+    }
+    void SetIdleColour(const float rgba[4]);
+    void SetPressedColour(const float rgba[4]);
     bool IsHovered() const;
     bool IsPressed() const { return m_pressed; }
     float GetCurrentScale() const { return m_currentScale; }

@@ -1,0 +1,167 @@
+// Drawing a block: its body fills the cell's arc, its glints sparkle on top,
+// and special blocks lay their picture (fuse, vines) over the middle of the
+// cell in a second pass.
+#include "PieChunk.h"
+
+#include "QuilletApp.h"
+#include "Wheel.h"
+#include "core/GameRandom.h"
+#include "media/CTexture.h"
+
+#include <GL/gl.h>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void BindOrPlain(const CTexture* texture) {
+    if (texture != nullptr) {
+        glEnable(GL_TEXTURE_2D);
+        texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+// Quads first..last (inclusive) of strip k, texture places mapped by map.
+template <typename Map>
+void DrawQuads(const CellStrip& strip, int k, int first, int last, Map map) {
+    const int base = strip.FirstPair(k);
+    glBegin(GL_QUADS);
+    for (int j = first; j <= last; ++j) {
+        const int p = 2 * (base + j);
+        const int order[4] = {p, p + 1, p + 3, p + 2};
+        for (int i : order) {
+            float u, v;
+            map(strip.texture[i], &u, &v);
+            glTexCoord2f(u, v);
+            glVertex2f(strip.vertex[i].x, strip.vertex[i].y);
+        }
+    }
+    glEnd();
+}
+
+// A square of side `side` centred on (x, y), turned by degrees.
+void DrawCap(float x, float y, float side, float degrees) {
+    const float h = side / 2;
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glRotatef(degrees, 0, 0, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-h, -h);
+    glTexCoord2f(1, 0);
+    glVertex2f(h, -h);
+    glTexCoord2f(1, 1);
+    glVertex2f(h, h);
+    glTexCoord2f(0, 1);
+    glVertex2f(-h, h);
+    glEnd();
+    glPopMatrix();
+}
+
+} // namespace
+
+void PieChunk::DrawBody(const BlockDrawArgs& a) {
+    Wheel& w = *a.wheel;
+    CellStrip strip;
+    if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.0f, strip) == 0)
+        return;
+    glPushMatrix();
+    m_jitterX = (2.0f * GameRandom::Unit() - 1.0f) * m_jitter;
+    m_jitterY = (2.0f * GameRandom::Unit() - 1.0f) * m_jitter;
+    glTranslatef(m_jitterX, m_jitterY, 0);
+
+    ApplyBodyColour(a);
+    BindOrPlain(m_bodyTexture);
+    const float* r = m_texRect;
+    for (int k = 0; k < strip.strips; ++k)
+        DrawQuads(strip, k, 0, strip.steps - 1, [r](const Vec2& st, float* u, float* v) {
+            *u = r[0] + st.x * (r[1] - r[0]);
+            *v = r[3] + st.y * (r[2] - r[3]);
+        });
+    // The glints sparkle on top of the body that holds them.
+    if (a.animate)
+        DrawGlints(a);
+    glPopMatrix();
+}
+
+void PieChunk::ApplyBodyColour(const BlockDrawArgs& a) const {
+    const float alpha = a.wheel->GetAlpha();
+    if (!a.wheel->m_tinted)
+        glColor4f(0.8f, 0.8f, 0.8f, m_bodyColour[3] * alpha);
+    else if (a.useOwnColour)
+        glColor4f(m_bodyColour[0] * GetBrightness(), m_bodyColour[1] * GetBrightness(),
+                  m_bodyColour[2] * GetBrightness(), m_bodyColour[3] * alpha);
+    else
+        glColor4f(0.4f, 0.4f, 0.4f, 1.0f);
+}
+
+void PieChunk::DrawGlints(const BlockDrawArgs& a) {
+    const Wheel& w = *a.wheel;
+    BlockGlint::Cell cell;
+    cell.segment = a.segment;
+    cell.segments = w.m_numSegments;
+    cell.ringRotation = w.m_ringAngle[a.ring] * kPi / 180.0f;
+    cell.inner = m_drawnInner;
+    cell.outer = m_drawnOuter;
+    cell.hovered = a.hovered;
+    if (a.hovered)
+        w.MouseToWheel(&cell.mouseU, &cell.mouseV);
+    cell.glintCount = kGlints;
+    const TovApp* app = TovApp::Instance();
+    cell.paused = app != nullptr && app->IsPaused();
+    const CTexture* sparkle = SharedTex(TEX_Sparkle2);
+    BindOrPlain(sparkle);
+    for (BlockGlint& glint : m_glints) {
+        glint.SetAlpha(w.GetAlpha());
+        glint.UpdateAndDraw(a.dt, cell, sparkle);
+    }
+}
+
+void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
+    if (m_overlayTexture == nullptr || !a.animate)
+        return;
+    Wheel& w = *a.wheel;
+    glPushMatrix();
+    glTranslatef(m_jitterX, m_jitterY, 0);
+    BindOrPlain(m_overlayTexture);
+    glColor4f(m_overlayColour[0], m_overlayColour[1], m_overlayColour[2],
+              m_overlayColour[3] * w.GetAlpha());
+    CellStrip strip;
+    if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.5f, strip) > 0) {
+        // One picture scale on every ring: the outermost ring shows the whole
+        // picture, inner rings a centred cut of it.
+        const float span = w.m_outerRadius - w.m_innerRadius;
+        float reach = a.displacedOuter;
+        while (reach < w.m_innerRadius)
+            reach += span;
+        while (reach - a.ringWidth > w.m_outerRadius)
+            reach -= span;
+        const float crop = reach / w.m_outerRadius;
+        const int n = strip.steps;
+        DrawQuads(strip, 0, 2, n - 3, [crop](const Vec2& st, float* u, float* v) {
+            *u = 0.5f + (st.x - 0.5f) * crop;
+            *v = st.y;
+        });
+        if (m_endCapTexture != nullptr)
+            DrawEndCaps(strip, a);
+    }
+    glPopMatrix();
+}
+
+// The vine's two ends, each a square turned to face along its radius; the
+// second faces the other way.
+void PieChunk::DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const {
+    m_endCapTexture->Bind();
+    const int n = strip.steps;
+    const int ends[2] = {2, n - 2};
+    for (int e = 0; e < 2; ++e) {
+        const Vec2& in = strip.vertex[2 * ends[e]];
+        const Vec2& out = strip.vertex[2 * ends[e] + 1];
+        const float degrees = std::atan2(out.x - in.x, out.y - in.y) * 180.0f / kPi;
+        DrawCap((in.x + out.x) / 2, (in.y + out.y) / 2, a.ringWidth,
+                e == 0 ? -degrees : -degrees - 180.0f);
+    }
+}

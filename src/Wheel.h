@@ -1,0 +1,237 @@
+#pragma once
+// The playing field: a round widget of concentric rings cut into segments,
+// one block per cell. This class holds the grid and the motion of rings,
+// segments and falling blocks, converts between the window and the wheel's
+// own units, draws itself, follows the player's drags and runs matching,
+// clearing and refilling. The mode wheels derive from it and override the
+// operations after the nidget ones.
+#include "MatchGroup.h"
+#include "widgets/Nidget.h"
+
+#include <vector>
+
+class BlockGlint;
+class Button;
+class PieChunk;
+class ScoreWidget;
+class WheelOwner;
+struct Move;
+
+using CellGrid = PieChunk* [kMaxGridSide][kMaxGridSide];
+
+enum WheelGameState {
+    WHEEL_IDLE = 0,
+    WHEEL_PLAYING = 1,
+    WHEEL_LEVEL_DONE = 2,
+    WHEEL_LEVEL_REPORTED = 3,
+    WHEEL_LOST = 4,
+    WHEEL_LOST_REPORTED = 5,
+    WHEEL_MENU = 6
+};
+
+enum DragState { DRAG_IDLE = 0, DRAG_ACTIVE = 1, DRAG_SNAPPING = 2 };
+enum DragMode { DRAGMODE_UNDECIDED = 0, DRAGMODE_RING = 1, DRAGMODE_SEGMENT = 2 };
+enum SnapState { SNAP_RING = 0, SNAP_SEGMENT = 1, SNAP_NONE = 2 };
+
+class Wheel : public Nidget {
+public:
+    explicit Wheel(WheelOwner* owner);
+    ~Wheel() override;
+
+    void Draw(float dt) override;
+    void Update(float dt) override;
+    void Init() override;
+    void Attach(ScreenManager* manager) override;
+    void OnShow() override;
+    void MouseDown(int button) override;
+    void MouseUp(int button) override;
+    void OnClick(int button, Nidget* sender) override;
+    bool HasCursor() override;
+    bool DrawCursor(float x, float y, int zero) override;
+
+    virtual int ScoreForGroup(const MatchGroup& group, int order);
+    virtual int GetLevel();
+    virtual void AdvanceLevel();
+    virtual void StartGame(bool allowAnyMove, bool slideThroughCentre, ScoreWidget* score) = 0;
+    virtual void FillWheel();
+    virtual void AddScore(int points);
+    virtual int GetLevelTarget();
+    virtual void ComputeLevelTarget();
+    virtual void CheckLevelComplete();
+    virtual bool IsGameLost();
+    virtual void UpdateProgress(bool immediate);
+    virtual void StartNextLevel();
+    virtual PieChunk* CreateBlock();
+    virtual PieChunk* CreateRefillBlock();
+    virtual void FindMoves(std::vector<Move>& moves);
+    virtual void ShowHint();
+    virtual void DrawHint(float dt);
+
+    // The common start of every game: counters, settings, an empty motion
+    // state and a fresh fill.
+    void SetUp(int rings, int segments, bool allowAnyMove, bool autoMatch, int matchRule,
+               bool slideThroughCentre, bool refill, int dragAxes, ScoreWidget* score);
+    // Lets every block fall in from outside the rim.
+    void DropInAll();
+    void SetGameState(int state) { m_gameState = state; }
+
+    // The magic essence button (also used on its own by the help screens):
+    // hidden, 0.09 square, its top-left corner at (x, y).
+    static Button* CreateMagicButton(float x, float y);
+
+    // Coordinates: the mouse in wheel units, wheel units in window units, the
+    // bearing of a point (degrees from screen-down towards screen-right,
+    // 0..360) and the cell under the mouse (ring x segments + segment, or -1).
+    void MouseToWheel(float* u, float* v) const;
+    void WheelToScreen(float u, float v, float* x, float* y) const;
+    static float BearingOf(float u, float v);
+    int HitTest() const;
+    // The cell at wheel point (u, v) by the rest positions, or -1.
+    int CellAt(float u, float v) const;
+
+    // Effects that blocks ask for.
+    void SpawnSparkle(const BlockGlint& glint, bool burst);
+    void SpawnShatter(int ring, int seg);
+
+    // Matching and clearing.
+    // Groups of at least minCount equal blocks in grid (m_cells or
+    // m_scratch) by the wheel's match rule; empty when there is none.
+    MatchGroupList FindMatchGroups(CellGrid& grid, int rings, int segments, int minCount) const;
+    bool FindAndClearMatches();
+    void QueueGroup(MatchGroup group, float delay);
+    // Counts pending groups down and clears those due; true when none is
+    // left pending.
+    bool ProcessPendingClears(float dt);
+    bool ClearGroups(const MatchGroupList* batch);
+    void ScoreGroups(const MatchGroupList& batch);
+    void ShowGroupPoints(const MatchGroup& group, int points);
+    void MarkFalling();
+    // True on the frame the wheel settles after something landed.
+    bool FallStep(float dt);
+    void RefillOuterRing();
+    void ClearAllRings(bool scored);
+    void UseCharge();
+    const MatchGroupList& GetPending() const { return m_pending; }
+    Button* GetMagicButton() const { return m_magicButton; }
+
+    // Dragging and snapping.
+    void DragUpdate(float dt);
+    // True when the snap finished this frame.
+    bool SnapUpdate(float dt);
+    bool BeginSnap(bool refused);
+    void ApplySnapShift(CellGrid& grid);
+    static void RingShift(int snapToNotch, int snapRing, int segments, CellGrid& grid);
+    static void SegmentShift(bool slideThroughCentre, int snapToNotch, int snapSeg, int segments,
+                             int rings, CellGrid& grid);
+    void CountMove();
+
+    // Whether input waits for clears and falling blocks to finish.
+    bool IsBusy() const;
+    // No drag or snap is active and nothing falls.
+    bool IsAtRest() const;
+    // The wheel's own clock: seconds of play since it was made.
+    double GetClock() const { return m_clock; }
+
+    // Grid and geometry (read by blocks and the screens around the wheel).
+    PieChunk* m_cells[kMaxGridSide][kMaxGridSide];
+    int m_numRings = 0, m_numSegments = 0;
+    float m_ringWidth = 0.06f;
+    float m_innerRadius = 0.06f;
+    float m_outerRadius = 0.06f;
+    int m_arcSteps = 12;
+    bool m_tinted = true;
+    float m_ringAngle[kMaxGridSide];
+    float m_segOffset[kMaxGridSide];
+    float m_fallOffset[kMaxGridSide][kMaxGridSide];
+    float m_fallSpeed[kMaxGridSide][kMaxGridSide];
+    bool m_moving = false;
+    int m_hoverCell = -1;
+    PieChunk* m_scratch[kMaxGridSide][kMaxGridSide];
+
+    // Settings of the wheel class, fixed when a game starts.
+    bool m_allowAnyMove = false;
+    bool m_autoMatch = false;
+    bool m_refill = false;
+    int m_matchRule = 1;
+    bool m_slideThroughCentre = false;
+    int m_dragAxes = 3;
+    int m_minMatch = 3;
+
+    // Game and level state.
+    int m_score = 0;
+    int m_level = 1;
+    int m_levelTarget = 0;
+    int m_levelStartScore = 0;
+    int m_moves = 0;
+    int m_combo = 0;
+    int m_triples = 0, m_quads = 0, m_quintuplets = 0;
+    int m_magicCharges = 0;
+    int m_pendingLocks = 0;
+    float m_lockTimer = 0.0f;
+    int m_seenBomb = 0, m_seenSuperBomb = 0, m_seenLock = 0, m_seenMagic = 0, m_seenTough = 0;
+    int m_gameState = WHEEL_IDLE;
+    bool m_lostLatched = false;
+    bool m_recheckLost = false;
+    bool m_blockInputWhileBusy = false;
+    float m_fallDelay = 0.0f;
+    float m_maxFallSpeed = 1.0f;
+    float m_fallAccel = 4.0f;
+    bool m_hintActive = false;
+    bool m_runWhilePaused = false;
+    bool m_scripted = false;
+    bool m_sparkleStyle = false;
+
+    // Drag and snap.
+    int m_dragState = DRAG_IDLE;
+    int m_dragMode = DRAGMODE_UNDECIDED;
+    int m_dragRing = -1, m_dragSeg = -1;
+    float m_grabBearing = 0.0f;
+    float m_grabU = 0.0f, m_grabV = 0.0f;
+    float m_ringAngleAtGrab = 0.0f;
+    float m_segOffsetAtGrab = 0.0f;
+    bool m_inDeadZone = false;
+    bool m_segHasVine = false, m_ringHasVine = false;
+    bool m_notchClick = false, m_notchArmed = false;
+    int m_snapState = SNAP_NONE;
+    int m_snapRing = -1, m_snapSeg = -1;
+    int m_snapToNotch = -1;
+    float m_snapTargetAngle = 0.0f;
+    float m_snapTargetOffset = 0.0f;
+    bool m_snapSlow = false;
+    int m_lastSnapState = SNAP_NONE, m_lastSnapRing = -1, m_lastSnapSeg = -1;
+    float m_segSnapSpeed = 1.25f, m_segSnapSpeedSlow = 0.35f;
+    float m_ringSnapSpeed = 360.0f, m_ringSnapSpeedSlow = 52.0f;
+
+protected:
+    // Every block's Animate; true if one changed the wheel.
+    bool AnimateBlocks(float dt);
+    void DeleteBlocks();
+    void ResetMotion();
+    bool IsGameHeld() const;
+    void ReportOutcome();
+
+    WheelOwner* m_owner;
+    ScoreWidget* m_scoreDisplay = nullptr;
+    Button* m_magicButton = nullptr;
+    bool m_filled = false;
+    MatchGroupList m_pending;
+    double m_clock = 0.0;
+
+private:
+    void UpdatePlay(float dt);
+    void UpdateWatch(float dt);
+    void DrawCells(float dt);
+    void ApplyShapeCorrection() const;
+    int CursorAtlasCell() const;
+
+    void FilterLines(MatchGroup& group) const;
+    void PlaceSpecialBlock(const MatchGroup& group, int placeRing, int placeSeg);
+    void ClearGroup(const MatchGroup& group);
+    void EndDrag(bool refused);
+    void DragSegment(float radial);
+    void DragRing(float turn);
+    void RefuseMove();
+    void StepNotchClick(float travel, float notch);
+    bool AcceptsPlannedShift();
+    bool LandsHeldByDrag(int ring) const;
+};

@@ -1,0 +1,206 @@
+// The clearing pipeline: groups wait in the pending list for their delay,
+// then detonate, score, vanish and leave special blocks behind; the magic
+// essence feeds whole rings into the same list.
+#include "BombPieChunk.h"
+#include "PieChunk.h"
+#include "QuilletApp.h"
+#include "ScoreWidget.h"
+#include "SuperBombPieChunk.h"
+#include "Wheel.h"
+#include "effects/ExpandingTextEffect.h"
+#include "media/SoundEngine.h"
+#include "widgets/Button.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kMaxCharges = 6;
+
+void PlayShared(int sound, float gain, float pitch) {
+    SoundEngine* engine = gApp ? gApp->GetSoundEngine() : nullptr;
+    if (engine != nullptr)
+        engine->PlaySound(gSounds.buffers[sound], gain, pitch);
+}
+
+} // namespace
+
+void Wheel::QueueGroup(MatchGroup group, float delay) {
+    group.delay = delay;
+    m_pending.push_back(group);
+}
+
+bool Wheel::ProcessPendingClears(float dt) {
+    MatchGroupList batch;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        it->delay -= dt;
+        if (it->delay <= 0.0f) {
+            batch.push_back(*it);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!batch.empty())
+        ClearGroups(&batch);
+    return m_pending.empty();
+}
+
+bool Wheel::ClearGroups(const MatchGroupList* batch) {
+    if (batch == nullptr) {
+        MarkFalling();
+        return false;
+    }
+    for (const MatchGroup& group : *batch)
+        for (int i = 0; i < group.count; ++i)
+            if (PieChunk* block = m_cells[group.rings[i]][group.segments[i]])
+                block->Detonate(group.rings[i], group.segments[i], *this, *batch);
+    ScoreGroups(*batch);
+    for (const MatchGroup& group : *batch)
+        ClearGroup(group);
+    m_fallDelay = 0.4f;
+    MarkFalling();
+    return true;
+}
+
+// Takes the group's blocks (Tough ones only wear) and leaves a Bomb, a Super
+// Bomb or a magic charge for a big match: where the player's move made it,
+// else where the last block landed, else at the group's first cell.
+void Wheel::ClearGroup(const MatchGroup& group) {
+    const bool special = group.count > 3 && !group.IsExplosion();
+    int movedRing = -1, movedSeg = -1, newestRing = -1, newestSeg = -1;
+    double newest = 0.0;
+    for (int i = 0; i < group.count; ++i) {
+        const int r = group.rings[i], s = group.segments[i];
+        PieChunk* block = m_cells[r][s];
+        if (block == nullptr || !block->TakeHit(r, s, *this))
+            continue;
+        if (block->m_lastFallTime > newest) {
+            newest = block->m_lastFallTime;
+            newestRing = r;
+            newestSeg = s;
+        }
+        delete block;
+        m_cells[r][s] = nullptr;
+        if (special && ((m_lastSnapState == SNAP_RING && r == m_lastSnapRing) ||
+                        (m_lastSnapState == SNAP_SEGMENT && s == m_lastSnapSeg))) {
+            movedRing = r;
+            movedSeg = s;
+        }
+    }
+    if (!special)
+        return;
+    if (movedRing >= 0)
+        PlaceSpecialBlock(group, movedRing, movedSeg);
+    else if (newestRing >= 0)
+        PlaceSpecialBlock(group, newestRing, newestSeg);
+    else
+        PlaceSpecialBlock(group, group.rings[0], group.segments[0]);
+}
+
+void Wheel::PlaceSpecialBlock(const MatchGroup& group, int r, int s) {
+    PieChunk* made = nullptr;
+    if (group.count == 4) {
+        if (m_seenBomb == 0)
+            m_seenBomb = 1;
+        made = new BombPieChunk(group.m_colour);
+    } else if (group.count == 5) {
+        if (m_seenSuperBomb == 0)
+            m_seenSuperBomb = 1;
+        made = new SuperBombPieChunk(group.m_colour);
+    } else {
+        if (m_seenMagic == 0)
+            m_seenMagic = 1;
+        m_magicCharges = std::min(m_magicCharges + 1, kMaxCharges);
+        if (m_magicButton) {
+            m_magicButton->Show();
+            m_magicButton->SetFrame(m_magicCharges - 1);
+        }
+        return;
+    }
+    delete m_cells[r][s]; // a Tough block that survived its hit
+    m_cells[r][s] = made;
+}
+
+void Wheel::ScoreGroups(const MatchGroupList& batch) {
+    ++m_combo;
+    int running = 0;
+    int order = 1;
+    for (const MatchGroup& group : batch) {
+        PlayShared(SOUND_Pop, 1.0f, std::min(0.5f + 0.25f * static_cast<float>(m_combo - 1), 2.0f));
+        if (!group.IsUnscored()) {
+            const int points = ScoreForGroup(group, order);
+            if (group.count == 3)
+                ++m_triples;
+            else if (group.count == 4)
+                ++m_quads;
+            else
+                ++m_quintuplets;
+            running += points;
+            m_score += running;
+            if (m_scoreDisplay)
+                m_scoreDisplay->AddScore(running);
+            AddScore(running);
+            ShowGroupPoints(group, points);
+        }
+        ++order;
+    }
+    CheckLevelComplete();
+}
+
+void Wheel::ShowGroupPoints(const MatchGroup& group, int points) {
+    float sumU = 0.0f, sumV = 0.0f;
+    for (int i = 0; i < group.count; ++i) {
+        const int r = group.rings[i], s = group.segments[i];
+        const float radius = m_innerRadius + (static_cast<float>(r) + 0.5f) * m_ringWidth;
+        const float bearing = static_cast<float>(s) * 2 * kPi / static_cast<float>(m_numSegments);
+        sumU += radius * std::sin(bearing);
+        sumV += radius * std::cos(bearing);
+        if (PieChunk* block = m_cells[r][s])
+            block->ShowClearEffect(*this, r, s);
+    }
+    float x = sumU / static_cast<float>(group.count);
+    float y = sumV / static_cast<float>(group.count);
+    LocalToScreen(&x, &y, true);
+    auto* text = new ExpandingTextEffect(gApp ? &gApp->GetSmallFont() : nullptr, x, y);
+    text->SetText("%d", points);
+    text->SetMotion(-0.15f, 0.07f);
+    text->SetLife(2.0f, 1.5f);
+    text->SetScaling(1.0f, 1.5f, 0.25f);
+    AddEffect(text);
+}
+
+void Wheel::ClearAllRings(bool scored) {
+    for (int r = 0; r < m_numRings; ++r) {
+        MatchGroup ring;
+        ring.flags = GROUP_EXPLOSION | (scored ? 0 : GROUP_UNSCORED);
+        for (int s = 0; s < m_numSegments; ++s)
+            if (m_cells[r][s] != nullptr)
+                ring.Add(r, s);
+        if (ring.count > 0)
+            QueueGroup(ring, 0.1f + 0.15f * static_cast<float>(r));
+    }
+}
+
+void Wheel::UseCharge() {
+    --m_magicCharges;
+    if (m_magicCharges <= 0) {
+        m_magicCharges = 0;
+        if (m_magicButton)
+            m_magicButton->Hide();
+    } else if (m_magicButton) {
+        m_magicButton->SetFrame(m_magicCharges - 1);
+    }
+}
+
+void Wheel::OnClick(int, Nidget* sender) {
+    if (sender != m_magicButton || m_magicButton == nullptr)
+        return;
+    if (m_dragState != DRAG_IDLE || m_snapState != SNAP_NONE || m_gameState != WHEEL_PLAYING ||
+        IsBusy())
+        return;
+    ClearAllRings(true);
+    UseCharge();
+}

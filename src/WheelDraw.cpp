@@ -1,0 +1,144 @@
+// The wheel on screen: every block's body, then every block's overlay, the
+// hint, and the cursor icon that shows what a drag will do.
+#include "PieChunk.h"
+#include "QuilletApp.h"
+#include "Wheel.h"
+#include "media/CTexture.h"
+
+#include <GL/gl.h>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Atlas cells of icons.tga for the cursor: (u, v) of the lower corner.
+constexpr float kCursorPointing[2] = {0.25f, 0.0f};
+constexpr float kCursorDeadZone[2] = {0.0f, 0.25f};
+constexpr float kCursorTurn[2] = {0.5f, 0.0f};
+constexpr float kCursorSlide[2] = {0.75f, 0.0f};
+constexpr float kCursorHalfSize = 0.03f;
+
+} // namespace
+
+void Wheel::ApplyShapeCorrection() const {
+    const TovApp* app = TovApp::Instance();
+    const float W = static_cast<float>(app->GetWidth());
+    const float H = static_cast<float>(app->GetHeight());
+    if (H < W)
+        glScalef(H / W, 1.0f, 1.0f);
+    else
+        glScalef(1.0f, W / H, 1.0f);
+}
+
+void Wheel::Draw(float dt) {
+    if (IsGameHeld())
+        dt = 0.0f;
+    glPushMatrix();
+    glTranslatef(m_x + m_w / 2, m_y + m_h / 2, 0);
+    glScalef(m_w, m_h, 1);
+    ApplyShapeCorrection();
+    m_hoverCell = HitTest();
+    if (m_filled)
+        DrawCells(dt);
+    if (m_hintActive) {
+        if (IsAtRest() && !IsBusy())
+            DrawHint(dt);
+        else
+            m_hintActive = false;
+    }
+    glPopMatrix();
+}
+
+void Wheel::DrawCells(float dt) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glEnable(GL_TEXTURE_2D);
+    const float notch = 360.0f / static_cast<float>(m_numSegments);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int s = 0; s < m_numSegments; ++s) {
+            glPushMatrix();
+            for (int r = 0; r < m_numRings; ++r) {
+                PieChunk* block = m_cells[r][s];
+                if (block == nullptr || !block->m_visible)
+                    continue;
+                BlockDrawArgs a;
+                a.dt = dt;
+                a.ring = r;
+                a.segment = s;
+                a.bearing = static_cast<float>(s) * notch - m_ringAngle[r];
+                a.notch = notch;
+                a.ringWidth = m_ringWidth;
+                a.displacedOuter = m_innerRadius + static_cast<float>(r + 1) * m_ringWidth +
+                                   m_segOffset[s] + m_fallOffset[r][s];
+                a.wheelOuter = m_outerRadius;
+                a.wheelInner = m_innerRadius;
+                a.falling = m_moving && m_fallOffset[r][s] != 0.0f;
+                a.wheel = this;
+                a.hovered = r * m_numSegments + s == m_hoverCell;
+                if (pass == 0)
+                    block->DrawBody(a);
+                else
+                    block->DrawOverlay(a);
+            }
+            glPopMatrix();
+        }
+    glPopAttrib();
+}
+
+bool Wheel::HasCursor() {
+    return true;
+}
+
+// Which picture the cursor shows: pointing, still in the dead zone, turning,
+// or sliding.
+int Wheel::CursorAtlasCell() const {
+    if (m_dragState != DRAG_ACTIVE)
+        return 0;
+    const bool vine = m_dragMode == DRAGMODE_RING ? m_ringHasVine : m_segHasVine;
+    if (m_inDeadZone && !m_segHasVine && !m_ringHasVine)
+        return 1;
+    if (m_dragMode == DRAGMODE_RING && !vine && !m_inDeadZone)
+        return 2;
+    if (m_dragMode == DRAGMODE_SEGMENT && !vine && !m_inDeadZone)
+        return 3;
+    return 0;
+}
+
+bool Wheel::DrawCursor(float x, float y, int) {
+    if (m_dragState != DRAG_ACTIVE && m_hoverCell == -1)
+        return false;
+    const float* cells[4] = {kCursorPointing, kCursorDeadZone, kCursorTurn, kCursorSlide};
+    const float* cell = cells[CursorAtlasCell()];
+    float u, v;
+    MouseToWheel(&u, &v);
+    const float degrees = std::atan2(u, v) * 180.0f / kPi;
+
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(m_w, m_h, 1);
+    ApplyShapeCorrection();
+    // The icon's top (texture +v) points from the wheel's centre towards the
+    // mouse.
+    glRotatef(180.0f - degrees, 0, 0, 1);
+    if (CTexture* icons = SharedTex(TEX_Icons)) {
+        glEnable(GL_TEXTURE_2D);
+        icons->Bind();
+    }
+    glColor4f(1, 1, 1, 1);
+    const float h = kCursorHalfSize;
+    const float u0 = cell[0], u1 = cell[0] + 0.25f, v0 = cell[1], v1 = cell[1] + 0.25f;
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v1);
+    glVertex2f(-h, -h);
+    glTexCoord2f(u1, v1);
+    glVertex2f(h, -h);
+    glTexCoord2f(u1, v0);
+    glVertex2f(h, h);
+    glTexCoord2f(u0, v0);
+    glVertex2f(-h, h);
+    glEnd();
+    glPopMatrix();
+    glPopAttrib();
+    return true;
+}

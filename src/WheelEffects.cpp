@@ -1,0 +1,73 @@
+// Effects the blocks ask the wheel for: sparkles rising from glints and the
+// two bursting halves of a shattered Tough block.
+#include "PieChunk.h"
+#include "QuilletApp.h"
+#include "Wheel.h"
+#include "core/GameRandom.h"
+#include "effects/ExplodingPolyEffect.h"
+#include "effects/FreeSparkle.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+} // namespace
+
+void Wheel::SpawnSparkle(const BlockGlint& glint, bool burst) {
+    float x, y;
+    WheelToScreen(glint.GetX(), glint.GetY(), &x, &y);
+    auto* sparkle = new FreeSparkle(glint, x, y, SharedTex(TEX_Sparkle2),
+                                    burst ? FreeSparkle::MODE_Straight : FreeSparkle::MODE_Homing,
+                                    m_sparkleStyle);
+    // Homing sparkles fly off to a corner of the window.
+    const int cx = GameRandom::Below(2);
+    const int cy = GameRandom::Below(2);
+    const float ry = GameRandom::Unit();
+    const float rx = GameRandom::Unit();
+    sparkle->SetTarget(static_cast<float>(cx) - 0.05f + 0.1f * rx,
+                       static_cast<float>(cy) - 0.05f + 0.1f * ry);
+    AddEffect(sparkle);
+}
+
+void Wheel::SpawnShatter(int ring, int seg) {
+    PieChunk* block = m_cells[ring][seg];
+    if (block == nullptr)
+        return;
+    const float arc = 2 * kPi / static_cast<float>(m_numSegments);
+    const float angle = arc * static_cast<float>(seg);
+    const float inner = m_innerRadius + static_cast<float>(ring) * m_ringWidth;
+    const float outer = inner + m_ringWidth;
+    const float spread = std::cos(arc / 2);
+    auto toScreen = [this](float radius, float a, float* x, float* y) {
+        WheelToScreen(radius * std::sin(a), radius * std::cos(a), x, y);
+    };
+    float cx, cy;
+    toScreen((inner + outer) / 2, angle, &cx, &cy);
+    // Corners: 0 outer start, 1 outer end, 2 inner start, 3 inner end.
+    float x[4], y[4];
+    toScreen(outer / spread, angle - arc / 2, &x[0], &y[0]);
+    toScreen(outer / spread, angle + arc / 2, &x[1], &y[1]);
+    toScreen(inner / spread, angle - arc / 2, &x[2], &y[2]);
+    toScreen(inner / spread, angle + arc / 2, &x[3], &y[3]);
+    const float* r = block->m_texRect;
+    // The arc's end takes the first u, its start the second.
+    const float u[4] = {r[1], r[0], r[1], r[0]};
+    const float v[4] = {r[2], r[2], r[3], r[3]};
+    const int halves[2][3] = {{1, 2, 3}, {1, 0, 2}};
+    for (const auto& corners : halves) {
+        float xs[3], ys[3], us[3], vs[3];
+        for (int i = 0; i < 3; ++i) {
+            xs[i] = x[corners[i]] - cx;
+            ys[i] = y[corners[i]] - cy;
+            us[i] = u[corners[i]];
+            vs[i] = v[corners[i]];
+        }
+        auto* half = new ExplodingPolyEffect(cx, cy, xs, ys, 4);
+        const float* c = block->m_bodyColour;
+        half->SetColour(c[0], c[1], c[2], c[3]);
+        half->SetTexture(block->m_bodyTexture, us, vs);
+        AddEffect(half);
+    }
+}

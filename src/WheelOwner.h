@@ -1,0 +1,15 @@
+#pragma once
+// What a wheel reports to the screen it plays on: progress towards the level
+// target, the move count, and the ends of levels and games. The owner may be
+// absent (preview and help wheels play on their own).
+class WheelOwner {
+public:
+    virtual ~WheelOwner() = default;
+    // Fraction of the level target reached; immediate skips the animation.
+    virtual void SetProgress(float fraction, bool immediate) = 0;
+    virtual void SetMoves(int moves) = 0;
+    virtual void OnLevelComplete() = 0;
+    virtual void OnGameLost() = 0;
+    // Arcade: the wheel had no move left and was refilled.
+    virtual void OnNoMoreMoves() = 0;
+};

@@ -1,0 +1,78 @@
+#include "WheelFixture.h"
+
+#include "GlWindow.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "media/DataFolder.h"
+
+#include <cmath>
+
+WheelFixture::WheelFixture(int width, int height) {
+    // Frames run through the screen manager, which draws: into the hidden
+    // test window.
+    GlWindow::Get();
+    GameRandom::Seed(1234);
+    app = std::make_unique<WheelApp>(width, height);
+    gApp = app.get();
+    screen = new Nidget(0, 0, 1, 1);
+    wheel = new TestWheel(&owner);
+    wheel->SetPosition(0.1f, 0.1f);
+    wheel->SetSize(0.8f, 0.8f);
+    wheel->Init();
+    screen->AddChild(wheel);
+    app->SetGameScreen(screen);
+    app->GetScreenManager()->Register(screen);
+    app->GetScreenManager()->Relayout(width, height);
+    wheel->StartGame(false, false, nullptr);
+    wheel->SetGameState(WHEEL_PLAYING);
+}
+
+WheelFixture::~WheelFixture() {
+    app->GetScreenManager()->Unregister(screen);
+    delete wheel;
+    delete screen;
+    app.reset();
+    gApp = nullptr;
+    DataFolder::Set("");
+}
+
+void WheelFixture::SetColours(const std::vector<std::vector<int>>& colours) {
+    for (int r = 0; r < wheel->m_numRings; ++r)
+        for (int s = 0; s < wheel->m_numSegments; ++s)
+            Put(r, s, colours[r][s] < 0 ? nullptr : new PieChunk(colours[r][s]));
+}
+
+void WheelFixture::Put(int ring, int seg, PieChunk* block) {
+    delete wheel->m_cells[ring][seg];
+    wheel->m_cells[ring][seg] = block;
+}
+
+int WheelFixture::ColourAt(int ring, int seg) const {
+    const PieChunk* block = wheel->m_cells[ring][seg];
+    return block ? block->m_colour : -1;
+}
+
+void WheelFixture::Frame(float dt) {
+    app->GetScreenManager()->Frame(dt, false);
+}
+
+void WheelFixture::RunToRest(float limit) {
+    for (float t = 0; t < limit; t += 0.02f) {
+        Frame(0.02f);
+        if (wheel->IsAtRest() && wheel->GetPending().empty() && wheel->m_dragState == DRAG_IDLE)
+            return;
+    }
+    ADD_FAILURE() << "the wheel did not come to rest";
+}
+
+void WheelFixture::MouseAt(float u, float v) {
+    float x, y;
+    wheel->WheelToScreen(u, v, &x, &y);
+    app->SetMouse(static_cast<int>(std::lround(x * static_cast<float>(app->GetWidth()))),
+                  static_cast<int>(std::lround(y * static_cast<float>(app->GetHeight()))));
+}
+
+void WheelFixture::LoadArt() {
+    DataFolder::Set(ZANDREL_DATA_DIR);
+    ASSERT_TRUE(app->LoadResources());
+}
