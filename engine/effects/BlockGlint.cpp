@@ -1,6 +1,7 @@
 #include "effects/BlockGlint.h"
 
 #include "core/GameRandom.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -214,19 +215,5 @@ void BlockGlint::Draw(const CTexture* texture) const {
     if (texture)
         texture->Bind();
     glColor4f(1.0f, 1.0f, 1.0f, m_alpha);
-    glPushMatrix();
-    glTranslatef(m_x, m_y, 0.0f);
-    glRotatef(m_rotation, 0.0f, 0.0f, 1.0f);
-    const float e = m_halfSize;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-e, -e);
-    glTexCoord2f(1, 1);
-    glVertex2f(e, -e);
-    glTexCoord2f(1, 0);
-    glVertex2f(e, e);
-    glTexCoord2f(0, 0);
-    glVertex2f(-e, e);
-    glEnd();
-    glPopMatrix();
+    SpriteQuad::Draw(m_x, m_y, m_halfSize, m_rotation);
 }

@@ -4,6 +4,7 @@
 #include "core/TovApp.h"
 #include "effects/BlockGlint.h"
 #include "effects/SparklePooEffect2.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 #include "widgets/Nidget.h"
 
@@ -103,21 +104,7 @@ void FreeSparkle::DrawSprite() const {
         glDisable(GL_TEXTURE_2D);
     }
     glColor4f(m_colour[0], m_colour[1], m_colour[2], m_drawAlpha * m_alpha);
-    glPushMatrix();
-    glTranslatef(m_position.x, m_position.y, 0.0f);
-    if (TovApp* app = TovApp::Instance())
-        app->ApplyAspectScale();
-    glRotatef(m_angle, 0.0f, 0.0f, 1.0f);
-    const float s = m_halfSize;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-s, -s);
-    glTexCoord2f(1, 1);
-    glVertex2f(s, -s);
-    glTexCoord2f(1, 0);
-    glVertex2f(s, s);
-    glTexCoord2f(0, 0);
-    glVertex2f(-s, s);
-    glEnd();
-    glPopMatrix();
+    float sx, sy;
+    SpriteQuad::AspectScale(&sx, &sy);
+    SpriteQuad::Draw(m_position.x, m_position.y, m_halfSize, m_angle, sx, sy);
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameRandom.h"
 #include "effects/FreeSparkle.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -46,19 +47,5 @@ void SparklePooEffect2::Draw(float) {
         glDisable(GL_TEXTURE_2D);
     }
     glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3] * m_lifetime * m_alpha);
-    glPushMatrix();
-    glTranslatef(m_position.x, m_position.y, 0.0f);
-    glRotatef(m_angle, 0.0f, 0.0f, 1.0f);
-    const float h = m_halfSize;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-h, -h);
-    glTexCoord2f(1, 1);
-    glVertex2f(h, -h);
-    glTexCoord2f(1, 0);
-    glVertex2f(h, h);
-    glTexCoord2f(0, 0);
-    glVertex2f(-h, h);
-    glEnd();
-    glPopMatrix();
+    SpriteQuad::Draw(m_position.x, m_position.y, m_halfSize, m_angle);
 }

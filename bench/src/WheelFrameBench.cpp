@@ -1,0 +1,94 @@
+// One frame of a full six-by-six wheel drawn with the game's pictures at
+// 1024 x 768 (update and draw through the screen manager, every block's nine
+// glints, a sliding segment) with 200 live sparkles in flight.
+#include "FakePlatform.h"
+#include "GlWindow.h"
+#include "QuilletApp.h"
+#include "Wheel.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "effects/FreeSparkle.h"
+#include "media/DataFolder.h"
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+constexpr int kSparkles = 200;
+
+class BenchApp : public QuilletApp {
+public:
+    BenchApp() : QuilletApp(std::make_unique<FakePlatform>()) { m_osCursorVisible = false; }
+    void SetMouse(int x, int y) {
+        m_mouseX = static_cast<int16_t>(x);
+        m_mouseY = static_cast<int16_t>(y);
+    }
+};
+
+class BenchWheel : public Wheel {
+public:
+    BenchWheel() : Wheel(nullptr) {}
+    void StartGame(bool allowAnyMove, bool slide, ScoreWidget* score) override {
+        SetUp(6, 6, allowAnyMove, true, 1, slide, true, 3, score);
+    }
+};
+
+// Keeps `count` homing sparkles alive on the wheel.
+int CountSparkles(const Wheel& wheel) {
+    int n = 0;
+    for (const Effect* e : wheel.GetEffects())
+        n += dynamic_cast<const FreeSparkle*>(e) != nullptr;
+    return n;
+}
+
+void TopUpSparkles(Wheel& wheel, int count) {
+    for (int n = CountSparkles(wheel); n < count; ++n) {
+        auto* s = new FreeSparkle(0.5f, 0.5f, 0.01f, 0.0f, SharedTex(TEX_Sparkle2),
+                                  FreeSparkle::MODE_Homing, false);
+        s->SetTarget(GameRandom::Unit(), GameRandom::Unit());
+        wheel.AddEffect(s);
+    }
+}
+
+void WheelFrame(benchmark::State& state) {
+    GlWindow::Get(kW, kH);
+    DataFolder::Set(ZANDREL_DATA_DIR);
+    auto app = std::make_unique<BenchApp>();
+    gApp = app.get();
+    app->InitGL();
+    app->Resize(kW, kH);
+    if (!app->LoadResources()) {
+        state.SkipWithError("the game's data could not be loaded");
+        return;
+    }
+    Nidget screen(0, 0, 1, 1);
+    BenchWheel wheel;
+    wheel.SetPosition(0.1f, 0.1f);
+    wheel.SetSize(0.8f, 0.8f);
+    wheel.Init();
+    screen.AddChild(&wheel);
+    app->SetGameScreen(&screen);
+    ScreenManager& manager = *app->GetScreenManager();
+    manager.Register(&screen);
+    wheel.StartGame(false, false, nullptr);
+    wheel.SetGameState(WHEEL_PLAYING);
+    app->SetMouse(kW / 2 + 100, kH / 2 + 40); // hovering a cell: its glints chase the mouse
+    int frame = 0;
+    for (auto _ : state) {
+        TopUpSparkles(wheel, static_cast<int>(state.range(0)));
+        wheel.m_segOffset[2] = 0.01f * static_cast<float>(frame++ % 36); // a sliding segment
+        manager.Frame(0.02f, false);
+        glFinish();
+    }
+    state.counters["sparkles"] = CountSparkles(wheel);
+    state.counters["effects"] = static_cast<double>(wheel.GetEffects().size());
+    manager.Unregister(&screen);
+    gApp = nullptr;
+    DataFolder::Set("");
+}
+BENCHMARK(WheelFrame)->Arg(0)->Arg(kSparkles)->Unit(benchmark::kMillisecond);
+
+} // namespace

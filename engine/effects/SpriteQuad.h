@@ -1,0 +1,17 @@
+#pragma once
+// A small textured square turned by an angle, drawn with its corners worked
+// out here instead of through the matrix stack. Effects draw thousands of
+// these a frame; without a matrix change between them the GL driver can
+// gather consecutive quads into one batch.
+class SpriteQuad {
+public:
+    // A square of half-size h centred on (x, y), turned by degrees, then
+    // squeezed by (scaleX, scaleY) about its centre (the window-shape
+    // correction). Texture corners (0, 1), (1, 1), (1, 0), (0, 0) go with
+    // (-h, -h), (h, -h), (h, h), (-h, h).
+    static void Draw(float x, float y, float h, float degrees, float scaleX = 1.0f,
+                     float scaleY = 1.0f);
+    // The window-shape correction of the application now running (the
+    // shorter side over the longer one on the longer axis), or none.
+    static void AspectScale(float* scaleX, float* scaleY);
+};
