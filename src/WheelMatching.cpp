@@ -7,19 +7,20 @@
 
 namespace {
 
+using VisitMarks = int[kMaxGridSide][kMaxGridSide];
+
 // One flood from a start cell: neighbours outward, inward, previous and next
-// segment, segments wrapping, rings not.
+// segment, segments wrapping, rings not. A cell is visited in this flood when
+// its mark equals the flood's stamp, so the marks never need clearing.
 class Flood {
 public:
     Flood(CellGrid& grid, const float (&fall)[kMaxGridSide][kMaxGridSide], int rings, int segments,
-          MatchGroup& group)
-        : m_grid(grid), m_fall(fall), m_rings(rings), m_segments(segments), m_group(group) {}
+          MatchGroup& group, VisitMarks& visited, int stamp)
+        : m_grid(grid), m_fall(fall), m_rings(rings), m_segments(segments), m_group(group),
+          m_visited(visited), m_stamp(stamp) {}
 
     void Run(int r, int s) {
-        for (auto& row : m_visited)
-            for (bool& v : row)
-                v = false;
-        m_visited[r][s] = true;
+        m_visited[r][s] = m_stamp;
         m_colour = m_grid[r][s]->m_colour;
         m_group.m_colour = m_colour;
         m_group.Add(r, s);
@@ -34,9 +35,9 @@ private:
             if (nr < 0 || nr >= m_rings)
                 continue;
             const int ns = (s + step[1] + m_segments) % m_segments;
-            if (m_visited[nr][ns])
+            if (m_visited[nr][ns] == m_stamp)
                 continue;
-            m_visited[nr][ns] = true;
+            m_visited[nr][ns] = m_stamp;
             const PieChunk* block = m_grid[nr][ns];
             if (block != nullptr && block->m_colour == m_colour && m_fall[nr][ns] == 0.0f) {
                 m_group.Add(nr, ns);
@@ -49,8 +50,9 @@ private:
     const float (&m_fall)[kMaxGridSide][kMaxGridSide];
     int m_rings, m_segments;
     MatchGroup& m_group;
+    VisitMarks& m_visited;
+    int m_stamp;
     int m_colour = 0;
-    bool m_visited[kMaxGridSide][kMaxGridSide];
 };
 
 // Tough blocks share a colour but never match.
@@ -68,13 +70,15 @@ bool IsStraightTriple(const MatchGroup& g) {
 MatchGroupList Wheel::FindMatchGroups(CellGrid& grid, int rings, int segments, int minCount) const {
     MatchGroupList result;
     bool used[kMaxGridSide][kMaxGridSide] = {};
+    VisitMarks visited = {};
+    int floods = 0;
     MatchGroup group;
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             if (!CanStartGroup(grid[r][s]) || m_fallOffset[r][s] != 0.0f || used[r][s])
                 continue;
             group.count = 0;
-            Flood(grid, m_fallOffset, rings, segments, group).Run(r, s);
+            Flood(grid, m_fallOffset, rings, segments, group, visited, ++floods).Run(r, s);
             if (group.count < minCount)
                 continue;
             for (int i = 0; i < group.count; ++i)

@@ -29,7 +29,8 @@ public:
 
     bool LoadSounds(const char* const* paths, ALuint* buffers, int count);
     bool LoadSoundFromMemory(const std::vector<uint8_t>& wav, ALuint* buffer);
-    void PlaySound(ALuint buffer, float gain = 1.0f, float pitch = 1.0f);
+    // Virtual so that tests can hear what is played.
+    virtual void PlaySound(ALuint buffer, float gain = 1.0f, float pitch = 1.0f);
 
     // The caller keeps the bytes alive and unchanged until the track is
     // stopped or replaced.

@@ -14,6 +14,9 @@ WheelFixture::WheelFixture(int width, int height) {
     GameRandom::Seed(1234);
     app = std::make_unique<WheelApp>(width, height);
     gApp = app.get();
+    sound = app->InstallRecordingSound();
+    for (int i = 0; i < kSoundCount; ++i)
+        gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
     screen = new Nidget(0, 0, 1, 1);
     wheel = new TestWheel(&owner);
     wheel->SetPosition(0.1f, 0.1f);
@@ -34,6 +37,8 @@ WheelFixture::~WheelFixture() {
     app.reset();
     gApp = nullptr;
     DataFolder::Set("");
+    for (ALuint& buffer : gSounds.buffers)
+        buffer = 0;
 }
 
 void WheelFixture::SetColours(const std::vector<std::vector<int>>& colours) {
@@ -75,4 +80,67 @@ void WheelFixture::MouseAt(float u, float v) {
 void WheelFixture::LoadArt() {
     DataFolder::Set(ZANDREL_DATA_DIR);
     ASSERT_TRUE(app->LoadResources());
+}
+
+void WheelFixture::Press() {
+    app->GetScreenManager()->MouseDown(0);
+}
+
+void WheelFixture::Release() {
+    app->GetScreenManager()->MouseUp(0);
+}
+
+void WheelFixture::DragAround(int ring, int seg, float degrees, int steps, bool release) {
+    const float d = MidRadius(ring), b0 = static_cast<float>(seg) * 60.0f;
+    auto at = [&](float bearing) {
+        const float a = bearing * 3.14159265f / 180.0f;
+        MouseAt(d * std::sin(a), d * std::cos(a));
+    };
+    at(b0);
+    Frame();
+    Press();
+    for (int i = 1; i <= steps; ++i) {
+        at(b0 + degrees * static_cast<float>(i) / static_cast<float>(steps));
+        Frame();
+    }
+    if (release) {
+        Release();
+        Frame();
+    }
+}
+
+void WheelFixture::DragAlong(int ring, int seg, float distance, int steps, bool release) {
+    const float a = static_cast<float>(seg) * 3.14159265f / 3.0f;
+    auto at = [&](float d) { MouseAt(d * std::sin(a), d * std::cos(a)); };
+    at(MidRadius(ring));
+    Frame();
+    Press();
+    for (int i = 1; i <= steps; ++i) {
+        at(MidRadius(ring) + distance * static_cast<float>(i) / static_cast<float>(steps));
+        Frame();
+    }
+    if (release) {
+        Release();
+        Frame();
+    }
+}
+
+std::string WheelFixture::GridText() const {
+    std::string text;
+    for (int r = 0; r < wheel->m_numRings; ++r) {
+        for (int s = 0; s < wheel->m_numSegments; ++s) {
+            const int c = ColourAt(r, s);
+            text += c < 0 ? '.' : static_cast<char>('0' + c);
+        }
+        text += r + 1 < wheel->m_numRings ? " " : "";
+    }
+    return text;
+}
+
+std::vector<std::vector<int>> WheelFixture::Plain() {
+    std::vector<std::vector<int>> colours(6, std::vector<int>(6));
+    for (int r = 0; r < 6; ++r)
+        for (int s = 0; s < 6; ++s)
+            colours[r][s] = (r + 2 * s) % 7;
+    return colours;
 }

@@ -2,20 +2,41 @@
 // A wheel on the game's application object (fake platform): a concrete
 // six-by-six test wheel inside a stand-in game screen, an owner that records
 // what the wheel tells it, and helpers to set blocks and run frames.
+#include "BWheel.h"
 #include "FakePlatform.h"
 #include "PieChunk.h"
 #include "QuilletApp.h"
 #include "Wheel.h"
 #include "WheelOwner.h"
+#include "media/SoundEngine.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
+// A sound engine that remembers what it was asked to play.
+class RecordingSoundEngine : public SoundEngine {
+public:
+    struct Played {
+        ALuint buffer;
+        float gain, pitch;
+    };
+    void PlaySound(ALuint buffer, float gain, float pitch) override {
+        played.push_back({buffer, gain, pitch});
+    }
+    std::vector<Played> played;
+};
+
 // The application with its window size and mouse open to tests.
 class WheelApp : public QuilletApp {
 public:
+    RecordingSoundEngine* InstallRecordingSound() {
+        auto engine = std::make_unique<RecordingSoundEngine>();
+        RecordingSoundEngine* raw = engine.get();
+        m_soundEngine = std::move(engine);
+        return raw;
+    }
     WheelApp(int width, int height) : QuilletApp(std::make_unique<FakePlatform>()) {
         m_width = width;
         m_height = height;
@@ -45,10 +66,11 @@ struct RecordingOwner : WheelOwner {
     void OnNoMoreMoves() override { calls.push_back("OnNoMoreMoves"); }
 };
 
-// Six rings by six segments, matching lines, refilling from outside.
-class TestWheel : public Wheel {
+// The Relaxed wheel, starting without the drop-in so that tests find every
+// block in place at once.
+class TestWheel : public BWheel {
 public:
-    using Wheel::Wheel;
+    using BWheel::BWheel;
     void StartGame(bool allowAnyMove, bool slideThroughCentre, ScoreWidget* score) override {
         SetUp(6, 6, allowAnyMove, true, 1, slideThroughCentre, true, 3, score);
     }
@@ -56,7 +78,7 @@ public:
     // Refills take their colours from this list in turn, when it is set.
     PieChunk* CreateRefillBlock() override {
         if (refillColours.empty())
-            return Wheel::CreateRefillBlock();
+            return BWheel::CreateRefillBlock();
         const int c = refillColours[nextRefill++ % refillColours.size()];
         return new PieChunk(c);
     }
@@ -83,6 +105,24 @@ protected:
     void MouseAt(float u, float v);
     // Loads the game's real pictures and fonts (needs the test window).
     void LoadArt();
+
+    // The player's hand: press, move and release through the screen manager,
+    // one frame per step.
+    void Press();
+    void Release();
+    // Grabs the cell's centre and drags around the centre by `degrees` of
+    // bearing (positive towards screen-right from screen-down), then lets go.
+    void DragAround(int ring, int seg, float degrees, int steps = 10, bool release = true);
+    // Grabs the cell's centre and drags along its segment by `distance` wheel
+    // units (positive outward), then lets go.
+    void DragAlong(int ring, int seg, float distance, int steps = 10, bool release = true);
+    static float MidRadius(int ring) { return 0.06f + (static_cast<float>(ring) + 0.5f) * 0.06f; }
+    // Every cell of the grid as colour digits, ring 0 first ('.' empty).
+    std::string GridText() const;
+    // Colours with no two equal neighbours: (ring + 2 x segment) mod 7.
+    static std::vector<std::vector<int>> Plain();
+
+    RecordingSoundEngine* sound = nullptr;
 
     std::unique_ptr<WheelApp> app;
     RecordingOwner owner;

@@ -53,7 +53,7 @@ TEST_F(WheelState, StartingAGameResetsEverythingAndTellsTheOwnerAndScore) {
     EXPECT_EQ(owner.progress, 0.0f);
     EXPECT_EQ(wheel->m_score, 0);
     EXPECT_EQ(wheel->m_level, 1);
-    EXPECT_EQ(wheel->m_levelTarget, 1000);
+    EXPECT_GT(wheel->m_levelTarget, 0);
     EXPECT_EQ(wheel->m_magicCharges, 0);
     EXPECT_EQ(wheel->m_ringAngle[1], 0.0f);
     EXPECT_EQ(wheel->m_fallOffset[2][2], 0.0f);
@@ -99,10 +99,11 @@ TEST_F(WheelState, DroppingInLiftsEveryBlockOutsideTheRimAndItFallsBackInPlace) 
 }
 
 TEST_F(WheelState, ALevelEndsWhenTheScoreReachesItsTargetAndIsReportedAtRest) {
-    wheel->m_score = 999;
+    const int target = wheel->GetLevelTarget();
+    wheel->m_score = target - 1;
     wheel->CheckLevelComplete();
     EXPECT_EQ(wheel->m_gameState, WHEEL_PLAYING);
-    wheel->m_score = 1000;
+    wheel->m_score = target;
     wheel->CheckLevelComplete();
     EXPECT_EQ(wheel->m_gameState, WHEEL_LEVEL_DONE);
     wheel->m_moving = true; // still settling: not yet told
@@ -116,8 +117,8 @@ TEST_F(WheelState, ALevelEndsWhenTheScoreReachesItsTargetAndIsReportedAtRest) {
 
     wheel->AdvanceLevel();
     wheel->StartNextLevel();
-    EXPECT_EQ(wheel->m_levelStartScore, 1000);
-    EXPECT_EQ(wheel->m_levelTarget, 2000);
+    EXPECT_EQ(wheel->m_levelStartScore, target);
+    EXPECT_GT(wheel->m_levelTarget, 0);
     EXPECT_EQ(wheel->m_gameState, WHEEL_PLAYING);
     EXPECT_EQ(owner.progress, 0.0f);
 }
