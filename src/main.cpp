@@ -1,8 +1,14 @@
 // Process entry: make the application, start it, run the loop, and end with
 // exit code 0 whatever happened at start-up (failures were shown in boxes).
 #include "QuilletApp.h"
+#include "core/GameRandom.h"
+
+#include <chrono>
 
 int main(int, char**) {
+    // A new deal every time the game starts; tests seed their own.
+    GameRandom::Seed(static_cast<uint32_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
     gApp = new QuilletApp();
     gApp->Init();
     gApp->Run();
