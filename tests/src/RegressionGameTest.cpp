@@ -35,20 +35,7 @@ class RegressionGame : public WheelFixture {
 protected:
     RegressionGame() { ReplaceWheel(); }
 
-    void ReplaceWheel() {
-        app->GetScreenManager()->Unregister(screen);
-        delete screen;
-        delete wheel;
-        screen = new Nidget(0, 0, 1, 1);
-        wheel = new EverydayWheel(&owner);
-        wheel->SetPosition(0.1f, 0.1f);
-        wheel->SetSize(0.8f, 0.8f);
-        wheel->Init();
-        screen->AddChild(wheel);
-        app->SetGameScreen(screen);
-        app->GetScreenManager()->Register(screen);
-        app->GetScreenManager()->Relayout(app->GetWidth(), app->GetHeight());
-    }
+    void ReplaceWheel() { InstallWheel(new EverydayWheel(&owner)); }
 
     // Whether the shift would make a match, tried on a copy of the grid.
     bool Matches(const Shift& m) {
@@ -113,9 +100,8 @@ protected:
             out << "move " << move << ": " << (m.ring ? "ring " : "segment ") << m.line << " by "
                 << m.k << (wheel->m_moves > movesBefore ? " accepted" : " sprang back")
                 << ", groups " << wheel->m_triples - t << "/" << wheel->m_quads - q << "/"
-                << wheel->m_quintuplets - f << ", score " << wheel->m_score << ", combo "
-                << combo << ", charges " << wheel->m_magicCharges << "\n  " << GridText()
-                << "\n";
+                << wheel->m_quintuplets - f << ", score " << wheel->m_score << ", combo " << combo
+                << ", charges " << wheel->m_magicCharges << "\n  " << GridText() << "\n";
         }
         out << "grid hash " << std::hex << GridHash() << "\n";
         return out.str();

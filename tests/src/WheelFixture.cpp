@@ -17,17 +17,26 @@ WheelFixture::WheelFixture(int width, int height) {
     sound = app->InstallRecordingSound();
     for (int i = 0; i < kSoundCount; ++i)
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
+    InstallWheel(new TestWheel(&owner));
+    wheel->StartGame(false, false, nullptr);
+    wheel->SetGameState(WHEEL_PLAYING);
+}
+
+void WheelFixture::InstallWheel(TestWheel* fresh) {
+    if (screen != nullptr) {
+        app->GetScreenManager()->Unregister(screen);
+        delete wheel;
+        delete screen;
+    }
     screen = new Nidget(0, 0, 1, 1);
-    wheel = new TestWheel(&owner);
+    wheel = fresh;
     wheel->SetPosition(0.1f, 0.1f);
     wheel->SetSize(0.8f, 0.8f);
     wheel->Init();
     screen->AddChild(wheel);
     app->SetGameScreen(screen);
     app->GetScreenManager()->Register(screen);
-    app->GetScreenManager()->Relayout(width, height);
-    wheel->StartGame(false, false, nullptr);
-    wheel->SetGameState(WHEEL_PLAYING);
+    app->GetScreenManager()->Relayout(app->GetWidth(), app->GetHeight());
 }
 
 WheelFixture::~WheelFixture() {

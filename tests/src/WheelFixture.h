@@ -93,6 +93,9 @@ protected:
     explicit WheelFixture(int width = 1000, int height = 1000);
     ~WheelFixture() override;
 
+    // Puts a new wheel (owned by the fixture) on a fresh stand-in game screen
+    // in place of the current one; it is not started.
+    void InstallWheel(TestWheel* fresh);
     // Replaces every block with colours[ring][segment] (-1 leaves it empty).
     void SetColours(const std::vector<std::vector<int>>& colours);
     void Put(int ring, int seg, PieChunk* block);
