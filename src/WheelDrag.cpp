@@ -38,6 +38,8 @@ void Wheel::MouseDown(int button) {
     m_grabBearing = BearingOf(m_grabU, m_grabV);
     m_ringAngleAtGrab = m_ringAngle[m_dragRing];
     m_segOffsetAtGrab = m_segOffset[m_dragSeg];
+    // Nothing is known of this drag yet (the cursor reads these).
+    m_inDeadZone = m_segHasVine = m_ringHasVine = false;
 }
 
 void Wheel::MouseUp(int button) {

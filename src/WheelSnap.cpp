@@ -82,7 +82,7 @@ void Wheel::CountMove() {
 bool Wheel::SnapUpdate(float dt) {
     bool done = false;
     if (m_snapState == SNAP_SEGMENT) {
-        assert(m_snapSeg != -1 && "m_snapSeg != -1");
+        assert(m_snapSeg != -1);
         const float speed = m_snapSlow ? m_segSnapSpeedSlow : m_segSnapSpeed;
         done = Approach(m_segOffset[m_snapSeg], m_snapTargetOffset, speed * dt);
         if (m_slideThroughCentre) {
@@ -111,7 +111,7 @@ bool Wheel::SnapUpdate(float dt) {
 }
 
 void Wheel::ApplySnapShift(CellGrid& grid) {
-    assert(m_snapState != SNAP_NONE && "m_snapState != SNAP_NONE");
+    assert(m_snapState != SNAP_NONE);
     if (m_snapState == SNAP_RING)
         RingShift(m_snapToNotch, m_snapRing, m_numSegments, grid);
     else
@@ -121,9 +121,10 @@ void Wheel::ApplySnapShift(CellGrid& grid) {
 
 // The block at segment s ends at segment (s - k) mod n, where the turned
 // ring showed it.
-void Wheel::RingShift(int k, int r, int n, CellGrid& grid) {
-    assert(k != -1 && "snapToNotch != -1");
-    assert(r != -1 && "snapRing != -1");
+void Wheel::RingShift(int snapToNotch, int snapRing, int n, CellGrid& grid) {
+    assert(snapToNotch != -1);
+    assert(snapRing != -1);
+    const int k = snapToNotch, r = snapRing;
     for (int step = 0; step < n - k; ++step) {
         PieChunk* last = grid[r][n - 1];
         for (int s = n - 1; s > 0; --s)
@@ -132,8 +133,10 @@ void Wheel::RingShift(int k, int r, int n, CellGrid& grid) {
     }
 }
 
-void Wheel::SegmentShift(bool through, int k, int s, int n, int rings, CellGrid& grid) {
-    assert(s != -1 && "snapSeg != -1");
+void Wheel::SegmentShift(bool through, int snapToNotch, int snapSeg, int n, int rings,
+                         CellGrid& grid) {
+    assert(snapSeg != -1);
+    const int k = snapToNotch, s = snapSeg;
     const int top = rings - 1;
     if (!through) {
         for (int step = 0; step < std::abs(k) % 15; ++step) {
