@@ -89,6 +89,11 @@ void WheelFrame(benchmark::State& state) {
     gApp = nullptr;
     DataFolder::Set("");
 }
-BENCHMARK(WheelFrame)->Arg(0)->Arg(kSparkles)->Unit(benchmark::kMillisecond);
+// Process CPU time, so the software rasteriser's own threads count too.
+BENCHMARK(WheelFrame)
+    ->Arg(0)
+    ->Arg(kSparkles)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
