@@ -6,6 +6,7 @@
 // clearing and refilling. The mode wheels derive from it and override the
 // operations after the nidget ones.
 #include "MatchGroup.h"
+#include "Move.h"
 #include "widgets/Nidget.h"
 
 #include <vector>
@@ -15,7 +16,6 @@ class Button;
 class PieChunk;
 class ScoreWidget;
 class WheelOwner;
-struct Move;
 
 using CellGrid = PieChunk* [kMaxGridSide][kMaxGridSide];
 
@@ -125,6 +125,11 @@ public:
                              int rings, CellGrid& grid);
     void CountMove();
 
+    // Special blocks: a scheduled vine grows on some block, and the first
+    // appearance of each special block is announced to the owner.
+    void GrowVine();
+    void AnnounceSpecialBlocks();
+
     // Whether input waits for clears and falling blocks to finish.
     bool IsBusy() const;
     // No drag or snap is active and nothing falls.
@@ -177,6 +182,10 @@ public:
     float m_maxFallSpeed = 1.0f;
     float m_fallAccel = 4.0f;
     bool m_hintActive = false;
+    bool m_hintOnButton = false; // point at the magic essence instead of a move
+    float m_hintTime = 0.0f;
+    float m_hintDuration = 5.0f, m_hintFadeIn = 0.5f, m_hintFadeOut = 4.5f;
+    Move m_hintMove;
     bool m_runWhilePaused = false;
     bool m_scripted = false;
     bool m_sparkleStyle = false;

@@ -10,6 +10,9 @@ public:
     virtual void SetMoves(int moves) = 0;
     virtual void OnLevelComplete() = 0;
     virtual void OnGameLost() = 0;
-    // Arcade: the wheel had no move left and was refilled.
-    virtual void OnNoMoreMoves() = 0;
+    // Arcade: the wheel had no move left and is emptied to refill.
+    virtual void ShowNoMoreMoves() = 0;
+    // The first appearance of a special block (a SpecialBlockHelpType): the
+    // owner shows its help page if the player has not seen it yet.
+    virtual void ShowSpecialBlockHelp(int helpType) = 0;
 };

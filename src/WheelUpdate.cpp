@@ -79,6 +79,10 @@ void Wheel::UpdateWatch(float) {
             m_lostLatched = true;
         }
     }
+    if (!m_lostLatched) {
+        AnnounceSpecialBlocks();
+        GrowVine();
+    }
 }
 
 // Step 4: a finished level or a lost game is told to the owner once.

@@ -7,8 +7,8 @@
 
 int main(int, char**) {
     // A new deal every time the game starts; tests seed their own.
-    GameRandom::Seed(static_cast<uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    GameRandom::Seed(
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     gApp = new QuilletApp();
     gApp->Init();
     gApp->Run();

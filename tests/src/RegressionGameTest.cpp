@@ -24,18 +24,12 @@ struct Shift {
     int k;    // notches or rings outward
 };
 
-// Relaxed Mode's first levels: the seven everyday colours only.
-class EverydayWheel : public TestWheel {
-public:
-    using TestWheel::TestWheel;
-    PieChunk* CreateBlock() override { return new PieChunk(GameRandom::Below(7)); }
-};
-
 class RegressionGame : public WheelFixture {
 protected:
     RegressionGame() { ReplaceWheel(); }
 
-    void ReplaceWheel() { InstallWheel(new EverydayWheel(&owner)); }
+    // The Relaxed wheel with its own block supply (everyday colours at level 1).
+    void ReplaceWheel() { InstallWheel(new TestWheel(&owner)); }
 
     // Whether the shift would make a match, tried on a copy of the grid.
     bool Matches(const Shift& m) {

@@ -63,7 +63,10 @@ struct RecordingOwner : WheelOwner {
     }
     void OnLevelComplete() override { calls.push_back("OnLevelComplete"); }
     void OnGameLost() override { calls.push_back("OnGameLost"); }
-    void OnNoMoreMoves() override { calls.push_back("OnNoMoreMoves"); }
+    void ShowNoMoreMoves() override { calls.push_back("ShowNoMoreMoves"); }
+    void ShowSpecialBlockHelp(int type) override {
+        calls.push_back("ShowSpecialBlockHelp " + std::to_string(type));
+    }
 };
 
 // The Relaxed wheel, starting without the drop-in so that tests find every
