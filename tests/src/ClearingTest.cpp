@@ -32,7 +32,7 @@ protected:
                 pitches.push_back(p.pitch);
         return pitches;
     }
-    ScoreWidget score;
+    ScoreWidget score{0.15f, 0.1f, 0.1f, 0.1f};
 };
 
 } // namespace

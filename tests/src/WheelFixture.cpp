@@ -18,22 +18,23 @@ WheelFixture::WheelFixture(int width, int height) {
     for (int i = 0; i < kSoundCount; ++i)
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
     InstallWheel(new TestWheel(&owner));
-    wheel->StartGame(false, false, nullptr);
-    wheel->SetGameState(WHEEL_PLAYING);
+    installed->StartGame(false, false, nullptr);
+    installed->SetGameState(WHEEL_PLAYING);
 }
 
-void WheelFixture::InstallWheel(TestWheel* fresh) {
+void WheelFixture::InstallWheel(Wheel* fresh) {
     if (screen != nullptr) {
         app->GetScreenManager()->Unregister(screen);
-        delete wheel;
+        delete installed;
         delete screen;
     }
     screen = new Nidget(0, 0, 1, 1);
-    wheel = fresh;
-    wheel->SetPosition(0.1f, 0.1f);
-    wheel->SetSize(0.8f, 0.8f);
-    wheel->Init();
-    screen->AddChild(wheel);
+    installed = fresh;
+    wheel = dynamic_cast<TestWheel*>(fresh);
+    installed->SetPosition(0.1f, 0.1f);
+    installed->SetSize(0.8f, 0.8f);
+    installed->Init();
+    screen->AddChild(installed);
     app->SetGameScreen(screen);
     app->GetScreenManager()->Register(screen);
     app->GetScreenManager()->Relayout(app->GetWidth(), app->GetHeight());
@@ -41,7 +42,7 @@ void WheelFixture::InstallWheel(TestWheel* fresh) {
 
 WheelFixture::~WheelFixture() {
     app->GetScreenManager()->Unregister(screen);
-    delete wheel;
+    delete installed;
     delete screen;
     app.reset();
     gApp = nullptr;
@@ -51,18 +52,18 @@ WheelFixture::~WheelFixture() {
 }
 
 void WheelFixture::SetColours(const std::vector<std::vector<int>>& colours) {
-    for (int r = 0; r < wheel->m_numRings; ++r)
-        for (int s = 0; s < wheel->m_numSegments; ++s)
+    for (int r = 0; r < installed->m_numRings; ++r)
+        for (int s = 0; s < installed->m_numSegments; ++s)
             Put(r, s, colours[r][s] < 0 ? nullptr : new PieChunk(colours[r][s]));
 }
 
 void WheelFixture::Put(int ring, int seg, PieChunk* block) {
-    delete wheel->m_cells[ring][seg];
-    wheel->m_cells[ring][seg] = block;
+    delete installed->m_cells[ring][seg];
+    installed->m_cells[ring][seg] = block;
 }
 
 int WheelFixture::ColourAt(int ring, int seg) const {
-    const PieChunk* block = wheel->m_cells[ring][seg];
+    const PieChunk* block = installed->m_cells[ring][seg];
     return block ? block->m_colour : -1;
 }
 
@@ -73,7 +74,8 @@ void WheelFixture::Frame(float dt) {
 void WheelFixture::RunToRest(float limit) {
     for (float t = 0; t < limit; t += 0.02f) {
         Frame(0.02f);
-        if (wheel->IsAtRest() && wheel->GetPending().empty() && wheel->m_dragState == DRAG_IDLE)
+        if (installed->IsAtRest() && installed->GetPending().empty() &&
+            installed->m_dragState == DRAG_IDLE)
             return;
     }
     ADD_FAILURE() << "the wheel did not come to rest";
@@ -81,7 +83,7 @@ void WheelFixture::RunToRest(float limit) {
 
 void WheelFixture::MouseAt(float u, float v) {
     float x, y;
-    wheel->WheelToScreen(u, v, &x, &y);
+    installed->WheelToScreen(u, v, &x, &y);
     app->SetMouse(static_cast<int>(std::lround(x * static_cast<float>(app->GetWidth()))),
                   static_cast<int>(std::lround(y * static_cast<float>(app->GetHeight()))));
 }
@@ -136,12 +138,12 @@ void WheelFixture::DragAlong(int ring, int seg, float distance, int steps, bool 
 
 std::string WheelFixture::GridText() const {
     std::string text;
-    for (int r = 0; r < wheel->m_numRings; ++r) {
-        for (int s = 0; s < wheel->m_numSegments; ++s) {
+    for (int r = 0; r < installed->m_numRings; ++r) {
+        for (int s = 0; s < installed->m_numSegments; ++s) {
             const int c = ColourAt(r, s);
             text += c < 0 ? '.' : static_cast<char>('0' + c);
         }
-        text += r + 1 < wheel->m_numRings ? " " : "";
+        text += r + 1 < installed->m_numRings ? " " : "";
     }
     return text;
 }

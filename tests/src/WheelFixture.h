@@ -98,7 +98,7 @@ protected:
 
     // Puts a new wheel (owned by the fixture) on a fresh stand-in game screen
     // in place of the current one; it is not started.
-    void InstallWheel(TestWheel* fresh);
+    void InstallWheel(Wheel* fresh);
     // Replaces every block with colours[ring][segment] (-1 leaves it empty).
     void SetColours(const std::vector<std::vector<int>>& colours);
     void Put(int ring, int seg, PieChunk* block);
@@ -133,5 +133,6 @@ protected:
     std::unique_ptr<WheelApp> app;
     RecordingOwner owner;
     Nidget* screen = nullptr;
-    TestWheel* wheel = nullptr;
+    Wheel* installed = nullptr; // the wheel on the screen, whatever its class
+    TestWheel* wheel = nullptr; // the same when it is a TestWheel, else null
 };

@@ -38,7 +38,7 @@ TEST_F(WheelState, AFreshFillHasNoTwinsEvenAcrossTheSeam) {
 }
 
 TEST_F(WheelState, StartingAGameResetsEverythingAndTellsTheOwnerAndScore) {
-    ScoreWidget score;
+    ScoreWidget score{0.15f, 0.1f, 0.1f, 0.1f};
     score.SetScore(777);
     wheel->m_score = 500;
     wheel->m_level = 4;

@@ -1,0 +1,207 @@
+#include "ProgressRing.h"
+
+#include "QuilletApp.h"
+#include "core/GameRandom.h"
+#include "media/CTexture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float Clamp01(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
+
+// A sparkle bounces between the ring's edges, turning the other way at each.
+void Rise(ProgressRing::Sparkle& s) {
+    s.speed = 0.1f + 0.4f * GameRandom::Unit();
+    s.spin = 10.0f + 10.0f * GameRandom::Unit();
+}
+
+} // namespace
+
+ProgressRing::ProgressRing(float x, float y, float w, float h) : Nidget(x, y, w, h) {
+    m_backgroundList = glGenLists(2);
+    assert(m_backgroundList != 0);
+    m_fillList = m_backgroundList + 1;
+    for (Sparkle& s : m_sparkles) {
+        s.t = GameRandom::Unit();
+        s.angle = GameRandom::Unit();
+        Rise(s);
+    }
+    m_radius = std::min(w, h) * 0.5f;
+    Disable();
+}
+
+ProgressRing::~ProgressRing() {
+    if (m_backgroundList != 0)
+        glDeleteLists(m_backgroundList, 2);
+}
+
+void ProgressRing::SetValue(float v) {
+    m_value = Clamp01(v);
+    m_fillDirty = true;
+}
+
+void ProgressRing::SetTarget(float v) {
+    m_target = Clamp01(v);
+}
+
+void ProgressRing::SetInnerRadius(float r) {
+    m_innerRadius = std::min(1.0f, std::max(0.1f, r));
+}
+
+void ProgressRing::SetBackgroundColour(float r, float g, float b, float a) {
+    const float c[4] = {r, g, b, a};
+    std::copy(c, c + 4, m_backgroundColour);
+}
+
+void ProgressRing::SetFillColour(float r, float g, float b, float a) {
+    const float c[4] = {r, g, b, a};
+    std::copy(c, c + 4, m_fillColour);
+    m_fillDirty = true;
+}
+
+void ProgressRing::SetFillTexture(CTexture* texture) {
+    m_fillTexture = texture;
+    m_fillDirty = true;
+}
+
+void ProgressRing::SetPosition(float x, float y) {
+    Nidget::SetPosition(x, y);
+}
+
+void ProgressRing::SetSize(float w, float h) {
+    Nidget::SetSize(w, h);
+    m_radius = std::min(w, h) * 0.5f;
+}
+
+void ProgressRing::SetAlpha(float a) {
+    Nidget::SetAlpha(a);
+    CompileBackground();
+    CompileFill();
+    m_fillDirty = false;
+}
+
+void ProgressRing::Update(float dt) {
+    if (m_target > m_value) {
+        m_value = std::min(m_target, m_value + dt * m_speed);
+        m_fillDirty = true;
+    } else if (m_target < m_value) {
+        m_value = std::max(m_target, m_value - dt * m_speed);
+        m_fillDirty = true;
+    }
+    MoveSparkles(dt);
+}
+
+void ProgressRing::MoveSparkles(float dt) {
+    for (Sparkle& s : m_sparkles) {
+        s.t += dt * s.speed;
+        s.angle += dt * s.spin;
+        if (s.t > 1.0f) {
+            s.t = 1.0f;
+            Rise(s);
+            s.speed = -s.speed;
+            s.spin = -s.spin;
+        } else if (s.t < 0.0f) {
+            s.t = 0.0f;
+            Rise(s);
+        }
+    }
+}
+
+// One band of the ring from angle `from` to `to`, the texture sampled along
+// its middle column from the inner edge (v 0) to the outer (v 1).
+void ProgressRing::CompileBand(GLuint list, const float colour[4], CTexture* texture, float from,
+                               float to) const {
+    glNewList(list, GL_COMPILE);
+    glColor4f(colour[0], colour[1], colour[2], colour[3] * m_alpha);
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT);
+    if (texture != nullptr) {
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+        texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+        glTexCoord2f(0.5f, 1.0f);
+        glVertex2f(std::cos(a), std::sin(a));
+        glTexCoord2f(0.5f, 0.0f);
+        glVertex2f(m_innerRadius * std::cos(a), m_innerRadius * std::sin(a));
+    }
+    glEnd();
+    glPopAttrib();
+    glEndList();
+}
+
+void ProgressRing::CompileBackground() const {
+    CompileBand(m_backgroundList, m_backgroundColour, m_backgroundTexture, 0.0f, 2 * kPi);
+}
+
+// The filled arc is centred on the bottom of the ring (y grows downwards).
+void ProgressRing::CompileFill() const {
+    CompileBand(m_fillList, m_fillColour, m_fillTexture, kPi / 2 - m_value * kPi,
+                kPi / 2 + m_value * kPi);
+}
+
+void ProgressRing::Draw(float) {
+    CompileBackground();
+    if (m_fillDirty) {
+        CompileFill();
+        m_fillDirty = false;
+    }
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(m_centreX, m_centreY, 0);
+    glScalef(m_radius, m_radius, 1);
+    if (const TovApp* app = TovApp::Instance()) {
+        const float w = static_cast<float>(app->GetWidth()),
+                    h = static_cast<float>(app->GetHeight());
+        if (h < w)
+            glScalef(h / w, 1, 1);
+        else
+            glScalef(1, w / h, 1);
+    }
+    glCallList(m_backgroundList);
+    glCallList(m_fillList);
+    DrawSparkles();
+    glPopMatrix();
+}
+
+void ProgressRing::DrawSparkles() const {
+    glColor4f(1, 1, 1, m_alpha);
+    glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    if (CTexture* sparkle = SharedTex(TEX_Sparkle2))
+        sparkle->Bind();
+    const float e = kPi / 2 - m_value * kPi;
+    const float s = 0.05f * m_value + 0.02f;
+    for (const Sparkle& sp : m_sparkles) {
+        const float r = m_innerRadius + (1.0f - m_innerRadius) * sp.t;
+        for (float mirror : {1.0f, -1.0f}) {
+            glPushMatrix();
+            glTranslatef(mirror * r * std::cos(e), r * std::sin(e), 0);
+            glRotatef(sp.angle, 0, 0, 1);
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0);
+            glVertex2f(-s, -s);
+            glTexCoord2f(0, 1);
+            glVertex2f(s, -s);
+            glTexCoord2f(1, 1);
+            glVertex2f(s, s);
+            glTexCoord2f(1, 0);
+            glVertex2f(-s, s);
+            glEnd();
+            glPopMatrix();
+        }
+    }
+    glPopAttrib();
+}
