@@ -1,5 +1,7 @@
 #include "QuilletApp.h"
 
+#include "GameScreen.h"
+#include "MainMenu.h"
 #include "core/ScreenManager.h"
 #include "effects/SparklePooEffect2.h"
 #include "effects/SparkleTrail.h"
@@ -7,6 +9,7 @@
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/Button.h"
+#include "widgets/FadeInPictureNidget.h"
 
 #include <stdexcept>
 
@@ -29,7 +32,11 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
     m_fullscreen = true;
 }
 
-QuilletApp::~QuilletApp() = default;
+QuilletApp::~QuilletApp() {
+    delete m_gameScreen;
+    delete m_mainMenu;
+    delete m_splash;
+}
 
 CTexture* SharedTex(int index) {
     return gApp ? &gApp->GetTexture(index) : nullptr;
@@ -37,8 +44,8 @@ CTexture* SharedTex(int index) {
 
 bool QuilletApp::IsGameInterrupted() const {
     const ScreenManager* manager = GetScreenManager();
-    return m_gameScreen == nullptr || !manager->IsRegistered(m_gameScreen) ||
-           !manager->IsOnlyTopLevel(m_gameScreen);
+    return m_playScreen == nullptr || !manager->IsRegistered(m_playScreen) ||
+           !manager->IsOnlyTopLevel(m_playScreen);
 }
 
 void QuilletApp::Init() {
@@ -47,6 +54,25 @@ void QuilletApp::Init() {
         return;
     LoadSharedSounds();
     LoadResources();
+    CreateScreens();
+}
+
+void QuilletApp::CreateScreens() {
+    m_mainMenu = new MainMenu();
+    m_splash = new FadeInPictureNidget();
+    m_splash->SetPosition(0, 0);
+    m_splash->SetSize(m_logicalWidth, m_logicalHeight);
+    m_splash->Configure(1.0f, 3.0f, m_mainMenu);
+    m_splash->Init();
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
+    m_splash->SetImage(".\\data\\splash_1024x768.jpg", u, v);
+    m_mainMenu->SetSize(m_logicalWidth, m_logicalHeight);
+    m_mainMenu->Create(this);
+    m_gameScreen = new GameScreen();
+    m_gameScreen->SetSize(m_logicalWidth, m_logicalHeight);
+    m_gameScreen->Create(this);
+    m_playScreen = m_gameScreen;
+    GetScreenManager()->Register(m_splash);
 }
 
 void QuilletApp::LoadSharedSounds() {

@@ -7,6 +7,9 @@
 #include "media/CTexture.h"
 #include "media/NFont.h"
 
+class FadeInPictureNidget;
+class GameScreen;
+class MainMenu;
 class Nidget;
 
 class QuilletApp : public TovApp {
@@ -25,11 +28,18 @@ public:
     NFont& GetLargeFont() { return m_largeFont; }
     const float* GetButtonTextColour() const { return m_buttonTextColour; }
 
+    // Builds every screen once and registers the splash picture.
+    void CreateScreens();
+
     // The screen the game is played on, and whether something else is up
-    // beside it (a menu or a pop-up), which holds the game.
-    void SetGameScreen(Nidget* screen) { m_gameScreen = screen; }
-    Nidget* GetGameScreen() const { return m_gameScreen; }
+    // beside it (a menu or a pop-up), which holds the game. Tests may play on
+    // a stand-in screen.
+    void SetPlayScreen(Nidget* screen) { m_playScreen = screen; }
     bool IsGameInterrupted() const;
+
+    GameScreen* GetGameScreen() const { return m_gameScreen; }
+    MainMenu* GetMainMenu() const { return m_mainMenu; }
+    FadeInPictureNidget* GetSplash() const { return m_splash; }
 
 private:
     bool LoadTextures();
@@ -39,7 +49,10 @@ private:
     CTexture m_textures[TEX_Count];
     NFont m_bitmapFont, m_smallFont, m_largeFont;
     float m_buttonTextColour[4] = {1, 1, 1, 1};
-    Nidget* m_gameScreen = nullptr;
+    FadeInPictureNidget* m_splash = nullptr;
+    MainMenu* m_mainMenu = nullptr;
+    GameScreen* m_gameScreen = nullptr;
+    Nidget* m_playScreen = nullptr;
 };
 
 extern QuilletApp* gApp;

@@ -70,7 +70,7 @@ void WheelFrame(benchmark::State& state) {
     wheel.SetSize(0.8f, 0.8f);
     wheel.Init();
     screen.AddChild(&wheel);
-    app->SetGameScreen(&screen);
+    app->SetPlayScreen(&screen);
     ScreenManager& manager = *app->GetScreenManager();
     manager.Register(&screen);
     wheel.StartGame(false, false, nullptr);

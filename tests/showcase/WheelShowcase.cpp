@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     wheel.SetSize(0.8f, 0.8f);
     wheel.Init();
     screen.AddChild(&wheel);
-    app->SetGameScreen(&screen);
+    app->SetPlayScreen(&screen);
     ScreenManager& manager = *app->GetScreenManager();
     manager.Register(&screen);
     manager.Relayout(kW, kH);

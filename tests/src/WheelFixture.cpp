@@ -35,7 +35,7 @@ void WheelFixture::InstallWheel(Wheel* fresh) {
     installed->SetSize(0.8f, 0.8f);
     installed->Init();
     screen->AddChild(installed);
-    app->SetGameScreen(screen);
+    app->SetPlayScreen(screen);
     app->GetScreenManager()->Register(screen);
     app->GetScreenManager()->Relayout(app->GetWidth(), app->GetHeight());
 }

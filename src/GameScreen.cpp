@@ -1,0 +1,321 @@
+#include "GameScreen.h"
+
+#include "BWheel.h"
+#include "BWheelArcade.h"
+#include "BonusScreen.h"
+#include "GameBeginScreen.h"
+#include "LevelUpScreen.h"
+#include "LoseScreen.h"
+#include "MainMenu.h"
+#include "MenuButton.h"
+#include "ProgressRing.h"
+#include "QuilletApp.h"
+#include "ScoreWidget.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "media/LoadDataFile.h"
+#include "media/SoundEngine.h"
+#include "widgets/Button.h"
+#include "widgets/PictureNidget.h"
+#include "widgets/TextNidget.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace {
+
+enum { TAG_MusicFaded = 99 };
+const char* const kGameTracks[2] = {".\\data\\sound\\gamemusic1.ogg",
+                                    ".\\data\\sound\\gamemusic2.ogg"};
+
+} // namespace
+
+GameScreen::GameScreen() : Nidget(0, 0, 1, 1) {}
+
+GameScreen::~GameScreen() {
+    for (Nidget* child : std::vector<Nidget*>(m_children))
+        delete child;
+}
+
+Button* GameScreen::MakeButton(float x, float y, const char* label) {
+    Button* button = MakeMenuButton(m_app, x, y, 0.12f, 0.08f, label);
+    button->SetLabelScale(0.8f);
+    return button;
+}
+
+void GameScreen::Create(QuilletApp* app) {
+    m_app = app;
+    m_background = new PictureNidget(0, 0, 1, 1);
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
+    m_background->SetImage(".\\data\\forest_main.jpg", u, v);
+    m_background->SetColour(0.85f, 0.85f, 0.85f, 0.85f);
+    AddChild(m_background);
+    m_hintButton = MakeButton(0.85f, 0.9f, "Hint");
+    AddChild(m_hintButton);
+    m_relaxedWheel = new BWheel(this);
+    m_arcadeWheel = new BWheelArcade(this);
+    for (Wheel* wheel : {static_cast<Wheel*>(m_relaxedWheel), static_cast<Wheel*>(m_arcadeWheel)}) {
+        wheel->SetPosition(0.1f, 0.1f);
+        wheel->SetSize(0.8f, 0.8f);
+        wheel->Init();
+        AddChild(wheel);
+    }
+    m_progressRing = new ProgressRing(0.1f, 0.1f, 0.8f, 0.8f);
+    m_progressRing->SetInnerRadius(0.85f);
+    m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
+    m_progressRing->SetFillTexture(&app->GetTexture(TEX_CapGray));
+    m_progressRing->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
+    m_progressRing->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
+    m_progressRing->SetSpeed(0.3f);
+    AddChild(m_progressRing);
+    m_scoreDisplay = new ScoreWidget(0.15f, 0.1f, 0.1f, 0.1f);
+    m_levelDisplay = new ScoreWidget(0.95f, 0.1f, 0.1f, 0.1f);
+    m_levelDisplay->SetLabel("Level:");
+    for (ScoreWidget* display : {m_scoreDisplay, m_levelDisplay}) {
+        display->SetFont(&app->GetSmallFont());
+        display->SetTextColour(0.7f, 0.7f, 1.0f, 1.0f);
+        AddChild(display);
+    }
+    m_menuButton = MakeButton(0.03f, 0.9f, "Menu");
+    m_menuButton->SetShortcut(27);
+    AddChild(m_menuButton);
+    m_resetButton = MakeButton(0.85f, 0.9f, "Reset");
+    AddChild(m_resetButton);
+    m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), 0.85f, 0.2f);
+    AddChild(m_movesText);
+    m_loseScreen = new LoseScreen(app, this);
+    m_loseScreen->Init();
+    AddChild(m_loseScreen);
+    m_levelUpScreen = new LevelUpScreen(app, this);
+    m_levelUpScreen->Init();
+    AddChild(m_levelUpScreen);
+    m_beginScreen = new GameBeginScreen(app, this);
+    m_beginScreen->Init();
+    AddChild(m_beginScreen);
+    m_elapsed = 0.0f;
+}
+
+void GameScreen::Prepare(int mode) {
+    m_mode = mode;
+}
+
+void GameScreen::Attach(ScreenManager* manager) {
+    Nidget::Attach(manager);
+    m_relaxedWheel->Hide();
+    m_arcadeWheel->Hide();
+    m_scoreDisplay->SetScore(0);
+    RestartGame();
+    m_resetsUsed = 0;
+}
+
+void GameScreen::Detach() {
+    Nidget::Detach();
+}
+
+void GameScreen::Draw(float) {
+    m_background->SetAlpha(m_alpha);
+}
+
+void GameScreen::HideOverlays() {
+    m_levelUpScreen->Hide();
+    m_loseScreen->Hide();
+    m_beginScreen->Hide();
+    m_resetButton->Hide();
+    m_movesText->Hide();
+}
+
+void GameScreen::RestartGame() {
+    m_progressRing->Show();
+    m_progressRing->SetValue(0.0f);
+    m_progressRing->SetTarget(0.0f);
+    m_scoreDisplay->Show();
+    m_levelDisplay->Show();
+    m_menuButton->Show();
+    HideOverlays();
+    if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
+        m_currentWheel = m_mode == MODE_Relaxed ? static_cast<Wheel*>(m_relaxedWheel)
+                                                : static_cast<Wheel*>(m_arcadeWheel);
+        m_levelUpScreen->GetSummary()->SetPuzzleLayout(false);
+        m_musicOn = true;
+        m_hintButton->Show();
+        m_hintButton->Enable();
+    }
+    if (m_currentWheel != nullptr) {
+        m_currentWheel->Show();
+        m_currentWheel->DropInAll();
+        m_currentWheel->StartGame(m_allowAnyMove, m_slideThroughCentre, m_scoreDisplay);
+    }
+    m_levelDisplay->SetScore(1);
+    m_phase = 0;
+}
+
+bool GameScreen::IsBlocked() const {
+    const ScreenManager* manager = m_manager;
+    return (m_app != nullptr && m_app->IsPaused()) || manager == nullptr ||
+           !manager->IsRegistered(this) || !manager->IsOnlyTopLevel(this);
+}
+
+void GameScreen::Update(float dt) {
+    if (IsBlocked())
+        return;
+    if (m_phase == 0 || m_phase == 1)
+        IntroduceLevel();
+    assert(m_phase >= 0 && m_phase <= 2);
+    m_elapsed += dt;
+    if (m_loseScreen->IsDone())
+        FinishLose();
+    KeepMusicPlaying();
+}
+
+// Arcade Mode slides its banner in before each level; the other modes start
+// at once.
+void GameScreen::IntroduceLevel() {
+    if (m_mode == MODE_Arcade) {
+        if (m_beginScreen->IsHidden()) {
+            m_beginScreen->SetLevel(m_currentWheel->GetLevel());
+            m_beginScreen->m_done = false;
+            m_beginScreen->Show();
+            m_beginScreen->SetPosition(1.0f, 0.0f);
+            m_beginScreen->SetSize(0.6f, 0.4f);
+            m_manager->AddMoveTween({m_beginScreen}, 1.0f, 0.2f, 0.3f, 0.3f, 0.3f, m_beginScreen,
+                                    0);
+        }
+    } else {
+        m_beginScreen->m_done = true;
+    }
+    if (!m_beginScreen->IsDone())
+        return;
+    m_beginScreen->Hide();
+    if (m_phase == 0)
+        m_currentWheel->SetGameState(WHEEL_PLAYING);
+    else
+        m_currentWheel->StartNextLevel();
+    m_phase = 2;
+    m_elapsed = 0.0f;
+}
+
+// The lose message has run: either the game is over, or (the arcade
+// penalty) play goes on.
+void GameScreen::FinishLose() {
+    if (m_continueAfterLose) {
+        m_loseScreen->m_continue = false;
+        m_loseScreen->Reset();
+        m_loseScreen->Hide();
+        m_loseScreen->Disable();
+        m_continueAfterLose = false;
+        m_currentWheel->SetGameState(WHEEL_PLAYING);
+        return;
+    }
+    m_loseScreen->Reset();
+    StopMusicAndEffects();
+    EnableButtons();
+    if (Nidget* next = m_app->GetMainMenu())
+        m_manager->StartTransition(next, this, -720.0f, -1, 2, 1);
+}
+
+void GameScreen::KeepMusicPlaying() {
+    SoundEngine* engine = m_app->GetSoundEngine();
+    if (!m_musicOn || engine == nullptr || !engine->IsMusicStopped())
+        return;
+    const char* track = kGameTracks[GameRandom::Below(2)];
+    engine->StopMusic();
+    m_musicData.clear();
+    if (auto data = LoadDataFile(track))
+        m_musicData = std::move(*data);
+    engine->SetMusicFade(1.0f);
+    engine->PlayMusic(m_musicData.data(), m_musicData.size());
+}
+
+void GameScreen::OnPause() {
+    // The in-game menu opens here once it exists; nothing else pauses.
+}
+
+void GameScreen::OnClick(int, Nidget* sender) {
+    if (sender == m_hintButton && m_currentWheel != nullptr) {
+        m_currentWheel->ShowHint();
+        if (m_mode == MODE_Arcade)
+            m_arcadeWheel->ChargeHint();
+    } else if (sender == m_resetButton) {
+        ++m_resetsUsed;
+        RestartGame();
+    }
+}
+
+void GameScreen::OnTweenDone(int tag) {
+    if (tag != TAG_MusicFaded)
+        return;
+    if (SoundEngine* engine = m_app->GetSoundEngine()) {
+        engine->StopMusic();
+        engine->SetMusicFade(1.0f);
+    }
+}
+
+void GameScreen::SetMoves(int moves) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Moves: %d", moves);
+    m_movesText->SetText(text);
+}
+
+void GameScreen::SetProgress(float fraction, bool immediate) {
+    if (immediate)
+        m_progressRing->SetValue(fraction);
+    m_progressRing->SetTarget(fraction);
+}
+
+void GameScreen::OnLevelComplete() {
+    m_menuButton->Disable();
+    m_hintButton->Disable();
+    m_resetButton->Disable();
+    if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade)
+        m_currentWheel->AdvanceLevel();
+    BonusScreen* summary = m_levelUpScreen->GetSummary();
+    summary->m_time = static_cast<int>(m_elapsed);
+    summary->m_count1 = m_currentWheel->m_triples;
+    summary->m_count2 = m_currentWheel->m_quads;
+    summary->m_count3 = m_currentWheel->m_quintuplets;
+    m_levelUpScreen->Show();
+    m_resetsUsed = 0;
+}
+
+void GameScreen::OnGameLost() {
+    m_menuButton->Disable();
+    m_hintButton->Disable();
+    m_resetButton->Disable();
+    m_loseScreen->m_reason =
+        m_mode == MODE_Arcade ? LoseScreen::REASON_OutOfTime : LoseScreen::REASON_NoMoreMoves;
+    m_loseScreen->Show();
+}
+
+void GameScreen::ShowNoMoreMoves() {
+    m_loseScreen->m_continue = true;
+    m_loseScreen->m_reason = LoseScreen::REASON_NoMoreMoves;
+    m_continueAfterLose = true;
+    m_loseScreen->Show();
+}
+
+void GameScreen::ShowSpecialBlockHelp(int) {
+    // The special-block help pages are shown here once they exist.
+}
+
+void GameScreen::ContinueAfterLevelUp() {
+    if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
+        m_levelDisplay->AddScore(1);
+        m_phase = 1;
+    }
+    EnableButtons();
+    m_progressRing->SetTarget(m_mode == MODE_Arcade ? 0.5f : 0.0f);
+}
+
+void GameScreen::StopMusicAndEffects() {
+    m_musicOn = false;
+    if (SoundEngine* engine = m_app->GetSoundEngine())
+        engine->StopMusic();
+    if (m_manager != nullptr)
+        m_manager->ClearAllEffects();
+}
+
+void GameScreen::EnableButtons() {
+    m_menuButton->Enable();
+    m_hintButton->Enable();
+    m_resetButton->Enable();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Shown when a level is complete: a title fades in, and two seconds later
+// the level summary slides in; when the player has dismissed the summary the
+// game goes on.
+#include "widgets/Nidget.h"
+
+class BonusScreen;
+class GameScreen;
+class QuilletApp;
+class TextNidget;
+
+class LevelUpScreen : public Nidget {
+public:
+    LevelUpScreen(QuilletApp* app, GameScreen* gameScreen);
+    ~LevelUpScreen() override;
+
+    void Init() override;
+    void OnShow() override;
+    void MouseDown(int button) override;
+    void Update(float dt) override;
+
+    // The summary has slid away.
+    void CloseSummary();
+    BonusScreen* GetSummary() const { return m_summary; }
+    TextNidget* GetTitle() const { return m_title; }
+    int GetStep() const { return m_step; }
+
+private:
+    BonusScreen* m_summary = nullptr;
+    GameScreen* m_gameScreen;
+    QuilletApp* m_app;
+    TextNidget* m_title = nullptr;
+    int m_step = 0;
+    float m_timer = 0.0f;
+};

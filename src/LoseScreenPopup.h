@@ -1,0 +1,21 @@
+#pragma once
+// The "Game Over" panel of the lose screen; it covers the window, so a click
+// anywhere ends the wait.
+#include "widgets/Nidget.h"
+
+class Overlay;
+class QuilletApp;
+class TextNidget;
+
+class LoseScreenPopup : public Nidget {
+public:
+    explicit LoseScreenPopup(QuilletApp* app);
+    ~LoseScreenPopup() override;
+
+    void Init() override;
+
+private:
+    QuilletApp* m_app;
+    TextNidget* m_text = nullptr;
+    Overlay* m_panel = nullptr;
+};

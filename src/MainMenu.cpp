@@ -1,0 +1,188 @@
+#include "MainMenu.h"
+
+#include "GameScreen.h"
+#include "MenuButton.h"
+#include "QuilletApp.h"
+#include "QuitMenu.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "effects/FreeSparkle.h"
+#include "media/LoadDataFile.h"
+#include "media/SoundEngine.h"
+#include "widgets/Button.h"
+#include "widgets/PictureNidget.h"
+
+namespace {
+
+enum { TAG_MusicFaded = 0, TAG_FadedOut = 1, TAG_NextFadedIn = 2 };
+constexpr int kMaxSparkles = 10;
+const char kTitleMusic[] = ".\\data\\sound\\titlemusic.ogg";
+const char* const kLabels[MainMenu::kButtons] = {"Relaxed Mode", "Arcade Mode", "Puzzle Mode",
+                                                 "High Scores",  "Options",     "Quit"};
+
+} // namespace
+
+MainMenu::MainMenu() : Nidget(0, 0, 1, 1) {}
+
+MainMenu::~MainMenu() {
+    for (Nidget* child : std::vector<Nidget*>(m_children))
+        delete child;
+}
+
+void MainMenu::Create(QuilletApp* app) {
+    m_app = app;
+    m_background = new PictureNidget(0, 0, 1, 1);
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
+    m_background->SetImage(".\\data\\GameSplash.jpg", u, v);
+    m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
+    AddChild(m_background);
+    m_sparkleHolder = new Nidget(0, 0, 0, 0);
+    AddChild(m_sparkleHolder);
+    const float step = m_buttonHeight + m_buttonGap;
+    for (int i = 0; i < kButtons; ++i) {
+        // "Quit" stands three places below "Options".
+        const float y = 0.02f + step * static_cast<float>(i == BUTTON_Quit ? 7 : i);
+        m_buttons[i] = MakeMenuButton(app, 0.57f, y, m_buttonWidth, m_buttonHeight, kLabels[i]);
+        AddChild(m_buttons[i]);
+    }
+    m_quitMenu = new QuitMenu();
+    m_quitMenu->Create(app);
+    m_quitMenu->Hide();
+    AddChild(m_quitMenu);
+}
+
+void MainMenu::Attach(ScreenManager* manager) {
+    Nidget::Attach(manager);
+    m_sparkleCount = 0;
+    for (Button* button : m_buttons)
+        button->OnShow();
+    // Screens that are not built yet cannot be chosen.
+    for (int i : {BUTTON_Puzzle, BUTTON_HighScores, BUTTON_Options})
+        m_buttons[i]->Disable();
+}
+
+void MainMenu::Detach() {
+    Nidget::Detach();
+    m_sparkleHolder->ClearEffects();
+    m_sparkleCount = 0;
+}
+
+void MainMenu::Draw(float) {
+    m_background->SetAlpha(m_alpha);
+}
+
+void MainMenu::SparkleGone(void* menu) {
+    auto* self = static_cast<MainMenu*>(menu);
+    if (self->m_sparkleCount > 0)
+        --self->m_sparkleCount;
+}
+
+void MainMenu::AddSparkle() {
+    const float x = GameRandom::Unit();
+    const float y = GameRandom::Unit();
+    auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
+                                    FreeSparkle::MODE_Homing, false);
+    sparkle->SetAlpha(m_alpha);
+    const float tx = GameRandom::Unit();
+    const float ty = GameRandom::Unit();
+    sparkle->SetTarget(tx, ty);
+    sparkle->SetCallback(&MainMenu::SparkleGone, this);
+    m_sparkleHolder->AddEffect(sparkle);
+    ++m_sparkleCount;
+}
+
+void MainMenu::Update(float) {
+    if (!m_leaving && m_sparkleCount < kMaxSparkles)
+        AddSparkle();
+    KeepMusicPlaying();
+}
+
+void MainMenu::KeepMusicPlaying() {
+    SoundEngine* engine = m_app->GetSoundEngine();
+    if (engine == nullptr || !engine->IsMusicStopped())
+        return;
+    if (m_music.empty()) {
+        if (auto data = LoadDataFile(kTitleMusic))
+            m_music = std::move(*data);
+        else
+            return; // tried again next frame
+    }
+    engine->SetMusicFade(1.0f);
+    engine->PlayMusic(m_music.data(), m_music.size());
+}
+
+void MainMenu::OnClick(int, Nidget* sender) {
+    if (sender == m_buttons[BUTTON_Quit]) {
+        for (Button* button : m_buttons)
+            button->Disable();
+        m_quitMenu->Show();
+        return;
+    }
+    if (m_busy || m_manager == nullptr)
+        return;
+    m_busy = true;
+    m_clicked = static_cast<Button*>(sender);
+    m_leaving = true;
+    m_manager->AddAlphaTween({this}, 1.0f, 0.0f, 0.5f, this, TAG_FadedOut);
+}
+
+Nidget* MainMenu::NextScreen() const {
+    GameScreen* game = m_app->GetGameScreen();
+    if (m_clicked == m_buttons[BUTTON_Relaxed]) {
+        game->Prepare(MODE_Relaxed);
+        return game;
+    }
+    if (m_clicked == m_buttons[BUTTON_Arcade]) {
+        game->Prepare(MODE_Arcade);
+        return game;
+    }
+    return nullptr;
+}
+
+// The menu has faded out: the next screen replaces it and fades in.
+void MainMenu::EnterNext() {
+    Nidget* next = m_next = NextScreen();
+    if (next == nullptr) {
+        m_leaving = false;
+        SetAlpha(1.0f);
+        return;
+    }
+    ScreenManager* manager = m_manager;
+    manager->AddMusicFadeOut(1.0f, this, TAG_MusicFaded);
+    manager->RemoveAllScreens();
+    manager->AddScreen(next);
+    manager->ApplyPending();
+    next->Disable();
+    manager->AddAlphaTween({next}, 0.0f, 1.0f, 0.75f, this, TAG_NextFadedIn);
+    m_leaving = false;
+    SetAlpha(1.0f);
+}
+
+void MainMenu::OnTweenDone(int tag) {
+    if (tag == TAG_FadedOut) {
+        EnterNext();
+    } else if (tag == TAG_MusicFaded) {
+        if (SoundEngine* engine = m_app->GetSoundEngine())
+            engine->StopMusic();
+        m_music.clear();
+        m_music.shrink_to_fit();
+    } else if (tag == TAG_NextFadedIn) {
+        if (m_next != nullptr)
+            m_next->Enable();
+    }
+    m_busy = false;
+}
+
+void MainMenu::OnShow() {
+    if (m_quitMenu == nullptr)
+        return;
+    m_quitMenu->Hide();
+    for (Button* button : m_buttons)
+        button->Enable();
+    for (int i : {BUTTON_Puzzle, BUTTON_HighScores, BUTTON_Options})
+        m_buttons[i]->Disable();
+    if (m_quitMenu->GetAnswer() == 1)
+        m_app->RequestQuit();
+    else
+        m_quitMenu->ClearAnswer();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The title screen: the mode choices, high scores, options and quit, with
+// floating sparkles and the title music. A choice fades the menu out and the
+// next screen in.
+#include "widgets/Nidget.h"
+
+#include <cstdint>
+#include <vector>
+
+class Button;
+class PictureNidget;
+class QuilletApp;
+class QuitMenu;
+
+class MainMenu : public Nidget {
+public:
+    static constexpr int kButtons = 6;
+    enum {
+        BUTTON_Relaxed,
+        BUTTON_Arcade,
+        BUTTON_Puzzle,
+        BUTTON_HighScores,
+        BUTTON_Options,
+        BUTTON_Quit
+    };
+
+    MainMenu();
+    ~MainMenu() override;
+
+    void Create(QuilletApp* app);
+    void Draw(float dt) override;
+    void Update(float dt) override;
+    void Attach(ScreenManager* manager) override;
+    void Detach() override;
+    void OnShow() override;
+    void OnClick(int button, Nidget* sender) override;
+    void OnTweenDone(int tag) override;
+
+    Button* GetButton(int i) const { return m_buttons[i]; }
+    QuitMenu* GetQuitMenu() const { return m_quitMenu; }
+    Nidget* GetSparkleHolder() const { return m_sparkleHolder; }
+    int GetSparkleCount() const { return m_sparkleCount; }
+    bool IsLeaving() const { return m_leaving; }
+
+private:
+    static void SparkleGone(void* menu);
+    void AddSparkle();
+    void KeepMusicPlaying();
+    Nidget* NextScreen() const;
+    void EnterNext();
+
+    QuilletApp* m_app = nullptr;
+    float m_buttonWidth = 0.4f, m_buttonHeight = 0.1f, m_buttonGap = 0.02f;
+    PictureNidget* m_background = nullptr;
+    Button* m_buttons[kButtons] = {};
+    Nidget* m_sparkleHolder = nullptr;
+    QuitMenu* m_quitMenu = nullptr;
+    Button* m_clicked = nullptr;
+    Nidget* m_next = nullptr; // the screen being faded in
+    std::vector<uint8_t> m_music;
+    int m_sparkleCount = 0;
+    bool m_leaving = false;
+    bool m_busy = false;
+};
