@@ -1,5 +1,6 @@
 #include "GameData.h"
 
+#include "JpegEncoder.h"
 #include "SharedResources.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ void WriteGameData(const TempDir& dir, const std::set<std::string>& skip) {
         if (!skip.count(gamePath))
             dir.Write(Relative(gamePath), bytes);
     };
+    // The splash, menu and game backgrounds.
+    for (int i = 0; i < kPictureCount; ++i)
+        write(gTextureNames[i], JpegEncoder::Encode(JpegEncoder::TestPicture(32, 32, i + 1)));
     for (int i = 0; i < TEX_Count; ++i)
         write(gTextureNames[kPictureCount + i], Tga32(4, 4, static_cast<uint8_t>(i * 5)));
     write(".\\data\\porkyfont.tga", Tga32(128, 64, 255));

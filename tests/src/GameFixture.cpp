@@ -1,0 +1,62 @@
+#include "GameFixture.h"
+
+#include "GameScreen.h"
+#include "GlWindow.h"
+#include "MainMenu.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "media/DataFolder.h"
+
+GameFixture::GameFixture() {
+    GlWindow::Get();
+    GameRandom::Seed(77);
+    DataFolder::Set(ZANDREL_DATA_DIR);
+    app = std::make_unique<WheelApp>(1024, 768);
+    gApp = app.get();
+    sound = app->InstallRecordingSound();
+    for (int i = 0; i < kSoundCount; ++i)
+        gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
+    EXPECT_TRUE(app->LoadResources());
+    app->CreateScreens();
+    manager = app->GetScreenManager();
+    game = app->GetGameScreen();
+    menu = app->GetMainMenu();
+}
+
+GameFixture::~GameFixture() {
+    manager->RemoveAllScreens();
+    manager->ApplyPending();
+    app.reset();
+    gApp = nullptr;
+    DataFolder::Set("");
+    for (ALuint& buffer : gSounds.buffers)
+        buffer = 0;
+}
+
+void GameFixture::Frame(float dt) {
+    manager->Frame(dt, false);
+}
+
+void GameFixture::Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
+        Frame(0.02f);
+}
+
+void GameFixture::ClickAt(float x, float y) {
+    app->SetMouse(static_cast<int>(x * 1024), static_cast<int>(y * 768));
+    Frame();
+    manager->MouseDown(0);
+    manager->MouseUp(0);
+    Frame();
+}
+
+void GameFixture::ClickCentreOf(const Nidget* n) {
+    ClickAt(n->GetCentreX(), n->GetCentreY());
+}
+
+void GameFixture::EnterGame(int mode) {
+    manager->RemoveAllScreens();
+    game->Prepare(mode);
+    manager->AddScreen(game);
+    manager->ApplyPending();
+}

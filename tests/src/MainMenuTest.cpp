@@ -1,0 +1,61 @@
+// The splash and the main menu: the way into a game, the quit question and
+// the title music.
+#include "GameFixture.h"
+
+#include "GameScreen.h"
+#include "MainMenu.h"
+#include "QuitMenu.h"
+#include "core/ScreenManager.h"
+#include "widgets/Button.h"
+#include "widgets/FadeInPictureNidget.h"
+
+namespace {
+
+class MainMenuFlow : public GameFixture {
+protected:
+    MainMenuFlow() {
+        manager->RemoveAllScreens(); // the splash
+        manager->AddScreen(menu);
+        manager->ApplyPending();
+        Frame();
+    }
+};
+
+} // namespace
+
+class Splash : public GameFixture {};
+
+TEST_F(Splash, TheGameStartsOnTheSplashWhichHandsOverToTheMainMenu) {
+    EXPECT_TRUE(manager->IsRegistered(app->GetSplash()));
+    Run(5.5f); // 1 s in, 3 s hold, 1 s out
+    EXPECT_TRUE(manager->IsRegistered(menu));
+    EXPECT_FALSE(manager->IsRegistered(app->GetSplash()));
+}
+
+TEST_F(MainMenuFlow, RelaxedModeFadesTheMenuOutAndStartsAGame) {
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Relaxed));
+    EXPECT_TRUE(menu->IsLeaving());
+    // A second choice while the menu fades does nothing.
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Arcade));
+    Run(0.6f);
+    EXPECT_TRUE(manager->IsRegistered(game));
+    EXPECT_FALSE(manager->IsRegistered(menu));
+    EXPECT_EQ(game->GetMode(), MODE_Relaxed);
+    EXPECT_TRUE(game->IsDisabled()); // until it has faded in
+    Run(0.8f);
+    EXPECT_FALSE(game->IsDisabled());
+}
+
+TEST_F(MainMenuFlow, QuitAsksFirstAndNoGivesEveryButtonBack) {
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Quit));
+    QuitMenu* quit = menu->GetQuitMenu();
+    EXPECT_FALSE(quit->IsHidden());
+    EXPECT_TRUE(menu->GetButton(MainMenu::BUTTON_Relaxed)->IsDisabled());
+    ClickCentreOf(quit->GetNo());
+    EXPECT_TRUE(quit->IsHidden());
+    EXPECT_FALSE(menu->GetButton(MainMenu::BUTTON_Relaxed)->IsDisabled());
+    EXPECT_FALSE(app->IsQuitting());
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Quit));
+    ClickCentreOf(quit->GetYes());
+    EXPECT_TRUE(app->IsQuitting());
+}
