@@ -122,8 +122,11 @@ void ProgressRing::CompileBand(GLuint list, const float colour[4], CTexture* tex
     glColor4f(colour[0], colour[1], colour[2], colour[3] * m_alpha);
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT);
     if (texture != nullptr) {
+        // The colour tints the picture: with the picture replacing it, as a
+        // decal does over an opaque picture, the fill could not be told from
+        // the empty ring.
         glEnable(GL_TEXTURE_2D);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         texture->Bind();
     } else {
         glDisable(GL_TEXTURE_2D);
