@@ -4,10 +4,13 @@
 #include "BWheelArcade.h"
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
+#include "HighScoreMenu.h"
+#include "InGameMenu.h"
 #include "LevelUpScreen.h"
 #include "LoseScreen.h"
 #include "MainMenu.h"
 #include "MenuButton.h"
+#include "OptionsMenu.h"
 #include "ProgressRing.h"
 #include "QuilletApp.h"
 #include "ScoreWidget.h"
@@ -35,6 +38,7 @@ GameScreen::GameScreen() : Nidget(0, 0, 1, 1) {}
 GameScreen::~GameScreen() {
     for (Nidget* child : std::vector<Nidget*>(m_children))
         delete child;
+    delete m_inGameMenu;
 }
 
 Button* GameScreen::MakeButton(float x, float y, const char* label) {
@@ -83,6 +87,9 @@ void GameScreen::Create(QuilletApp* app) {
     AddChild(m_resetButton);
     m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), 0.85f, 0.2f);
     AddChild(m_movesText);
+    // A screen of its own, put beside the game when needed.
+    m_inGameMenu = new InGameMenu(app, this);
+    m_inGameMenu->Init();
     m_loseScreen = new LoseScreen(app, this);
     m_loseScreen->Init();
     AddChild(m_loseScreen);
@@ -135,6 +142,9 @@ void GameScreen::RestartGame() {
     if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
         m_currentWheel = m_mode == MODE_Relaxed ? static_cast<Wheel*>(m_relaxedWheel)
                                                 : static_cast<Wheel*>(m_arcadeWheel);
+        if (HighScoreMenu* scores = m_app->GetHighScoreMenu())
+            scores->SelectTable(m_mode == MODE_Relaxed ? HighScoreMenu::TABLE_Relaxed
+                                                       : HighScoreMenu::TABLE_Arcade);
         m_levelUpScreen->GetSummary()->SetPuzzleLayout(false);
         m_musicOn = true;
         m_hintButton->Show();
@@ -209,7 +219,12 @@ void GameScreen::FinishLose() {
     m_loseScreen->Reset();
     StopMusicAndEffects();
     EnableButtons();
-    if (Nidget* next = m_app->GetMainMenu())
+    const int score = static_cast<int>(m_scoreDisplay->GetScore());
+    HighScoreMenu* scores = m_app->GetHighScoreMenu();
+    Nidget* next = m_app->GetMainMenu();
+    if (scores != nullptr && scores->Qualifies(score, m_currentWheel->GetLevel()))
+        next = scores;
+    if (next != nullptr)
         m_manager->StartTransition(next, this, -720.0f, -1, 2, 1);
 }
 
@@ -226,12 +241,29 @@ void GameScreen::KeepMusicPlaying() {
     engine->PlayMusic(m_musicData.data(), m_musicData.size());
 }
 
+bool GameScreen::IsShowing(const Nidget* screen) const {
+    return screen != nullptr && m_manager != nullptr && m_manager->IsRegistered(screen) &&
+           !screen->IsHidden();
+}
+
+void GameScreen::OpenInGameMenu() {
+    if (m_manager != nullptr)
+        m_manager->AddScreen(m_inGameMenu);
+}
+
+// Leaving the window pauses the game with the in-game menu, unless a level
+// summary or the lose screen is up.
 void GameScreen::OnPause() {
-    // The in-game menu opens here once it exists; nothing else pauses.
+    if (IsBlocked() || IsShowing(m_levelUpScreen) || IsShowing(m_loseScreen))
+        return;
+    OpenInGameMenu();
 }
 
 void GameScreen::OnClick(int, Nidget* sender) {
-    if (sender == m_hintButton && m_currentWheel != nullptr) {
+    if (sender == m_menuButton) {
+        if (!IsShowing(m_inGameMenu) && !IsShowing(m_app->GetOptionsMenu()))
+            OpenInGameMenu();
+    } else if (sender == m_hintButton && m_currentWheel != nullptr) {
         m_currentWheel->ShowHint();
         if (m_mode == MODE_Arcade)
             m_arcadeWheel->ChargeHint();

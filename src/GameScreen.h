@@ -14,6 +14,7 @@ class BWheel;
 class BWheelArcade;
 class Button;
 class GameBeginScreen;
+class InGameMenu;
 class LevelUpScreen;
 class LoseScreen;
 class PictureNidget;
@@ -71,6 +72,7 @@ public:
     Button* GetHintButton() const { return m_hintButton; }
     Button* GetMenuButton() const { return m_menuButton; }
     TextNidget* GetMovesText() const { return m_movesText; }
+    InGameMenu* GetInGameMenu() const { return m_inGameMenu; }
 
     int m_puzzleNumber = 0;
     int m_savedWheelState = 1;
@@ -82,6 +84,8 @@ private:
     void FinishLose();
     void KeepMusicPlaying();
     void HideOverlays();
+    bool IsShowing(const Nidget* screen) const;
+    void OpenInGameMenu();
 
     std::vector<uint8_t> m_musicData;
     BWheel* m_relaxedWheel = nullptr;
@@ -96,6 +100,7 @@ private:
     LevelUpScreen* m_levelUpScreen = nullptr;
     LoseScreen* m_loseScreen = nullptr;
     GameBeginScreen* m_beginScreen = nullptr;
+    InGameMenu* m_inGameMenu = nullptr;
     Button* m_menuButton = nullptr;
     Button* m_resetButton = nullptr;
     TextNidget* m_movesText = nullptr;

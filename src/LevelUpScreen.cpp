@@ -63,8 +63,10 @@ void LevelUpScreen::Update(float dt) {
         m_timer += dt;
         if (m_timer < 2.0f)
             break;
-        // Steps 4 to 6 pass at once outside Puzzle Mode: the summary follows.
+        // Steps 4 to 6 pass at once outside Puzzle Mode: the summary follows,
+        // with its own title, so this one makes way for it.
         m_timer = 0.0f;
+        m_title->Hide();
         m_summary->Show();
         if (m_manager != nullptr)
             m_manager->AddMoveTween({m_summary}, 1.0f, 0.0f, 0.0f, 0.0f, 0.2f, m_summary, 0);

@@ -1,7 +1,9 @@
 #include "MainMenu.h"
 
 #include "GameScreen.h"
+#include "HighScoreMenu.h"
 #include "MenuButton.h"
+#include "OptionsMenu.h"
 #include "QuilletApp.h"
 #include "QuitMenu.h"
 #include "core/GameRandom.h"
@@ -53,12 +55,13 @@ void MainMenu::Create(QuilletApp* app) {
 
 void MainMenu::Attach(ScreenManager* manager) {
     Nidget::Attach(manager);
+    if (OptionsMenu* options = m_app->GetOptionsMenu())
+        options->SetReturnScreen(this);
     m_sparkleCount = 0;
     for (Button* button : m_buttons)
         button->OnShow();
-    // Screens that are not built yet cannot be chosen.
-    for (int i : {BUTTON_Puzzle, BUTTON_HighScores, BUTTON_Options})
-        m_buttons[i]->Disable();
+    // Puzzle Mode comes with the puzzle set.
+    m_buttons[BUTTON_Puzzle]->Disable();
 }
 
 void MainMenu::Detach() {
@@ -136,6 +139,10 @@ Nidget* MainMenu::NextScreen() const {
         game->Prepare(MODE_Arcade);
         return game;
     }
+    if (m_clicked == m_buttons[BUTTON_HighScores])
+        return m_app->GetHighScoreMenu();
+    if (m_clicked == m_buttons[BUTTON_Options])
+        return m_app->GetOptionsMenu();
     return nullptr;
 }
 
@@ -148,7 +155,9 @@ void MainMenu::EnterNext() {
         return;
     }
     ScreenManager* manager = m_manager;
-    manager->AddMusicFadeOut(1.0f, this, TAG_MusicFaded);
+    // The title music plays on into the options and the high scores.
+    if (m_clicked != m_buttons[BUTTON_HighScores] && m_clicked != m_buttons[BUTTON_Options])
+        manager->AddMusicFadeOut(1.0f, this, TAG_MusicFaded);
     manager->RemoveAllScreens();
     manager->AddScreen(next);
     manager->ApplyPending();
@@ -179,8 +188,7 @@ void MainMenu::OnShow() {
     m_quitMenu->Hide();
     for (Button* button : m_buttons)
         button->Enable();
-    for (int i : {BUTTON_Puzzle, BUTTON_HighScores, BUTTON_Options})
-        m_buttons[i]->Disable();
+    m_buttons[BUTTON_Puzzle]->Disable();
     if (m_quitMenu->GetAnswer() == 1)
         m_app->RequestQuit();
     else

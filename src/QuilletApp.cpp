@@ -1,7 +1,9 @@
 #include "QuilletApp.h"
 
 #include "GameScreen.h"
+#include "HighScoreMenu.h"
 #include "MainMenu.h"
+#include "OptionsMenu.h"
 #include "core/ScreenManager.h"
 #include "effects/SparklePooEffect2.h"
 #include "effects/SparkleTrail.h"
@@ -34,6 +36,8 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 
 QuilletApp::~QuilletApp() {
     delete m_gameScreen;
+    delete m_highScoreMenu;
+    delete m_optionsMenu;
     delete m_mainMenu;
     delete m_splash;
 }
@@ -49,6 +53,8 @@ bool QuilletApp::IsGameInterrupted() const {
 }
 
 void QuilletApp::Init() {
+    m_playerData.SetApp(this);
+    m_playerData.LoadEarlyOptions();
     TovApp::Init();
     if (m_quit)
         return;
@@ -66,12 +72,17 @@ void QuilletApp::CreateScreens() {
     m_splash->Init();
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_splash->SetImage(".\\data\\splash_1024x768.jpg", u, v);
-    m_mainMenu->SetSize(m_logicalWidth, m_logicalHeight);
     m_mainMenu->Create(this);
+    m_optionsMenu = new OptionsMenu();
+    m_optionsMenu->Create(this);
+    m_highScoreMenu = new HighScoreMenu();
+    m_highScoreMenu->Create(this);
+    m_playerData.SetApp(this);
+    m_playerData.LoadScores();
     m_gameScreen = new GameScreen();
-    m_gameScreen->SetSize(m_logicalWidth, m_logicalHeight);
     m_gameScreen->Create(this);
     m_playScreen = m_gameScreen;
+    m_playerData.LoadOptions();
     GetScreenManager()->Register(m_splash);
 }
 

@@ -2,6 +2,7 @@
 // The game's application object: the engine application with the game's
 // window size and full-screen default, and everything that lives for the
 // whole run (shared textures, fonts, sounds). Reached through gApp.
+#include "PlayerData.h"
 #include "SharedResources.h"
 #include "core/TovApp.h"
 #include "media/CTexture.h"
@@ -9,7 +10,9 @@
 
 class FadeInPictureNidget;
 class GameScreen;
+class HighScoreMenu;
 class MainMenu;
+class OptionsMenu;
 class Nidget;
 
 class QuilletApp : public TovApp {
@@ -39,6 +42,12 @@ public:
 
     GameScreen* GetGameScreen() const { return m_gameScreen; }
     MainMenu* GetMainMenu() const { return m_mainMenu; }
+    OptionsMenu* GetOptionsMenu() const { return m_optionsMenu; }
+    HighScoreMenu* GetHighScoreMenu() const { return m_highScoreMenu; }
+    PlayerData& GetPlayerData() { return m_playerData; }
+    // The window mode asked for by the options file (used when the window
+    // opens).
+    void SetFullscreenRequest(bool fullscreen) { m_fullscreen = fullscreen; }
     FadeInPictureNidget* GetSplash() const { return m_splash; }
 
 private:
@@ -51,7 +60,10 @@ private:
     float m_buttonTextColour[4] = {1, 1, 1, 1};
     FadeInPictureNidget* m_splash = nullptr;
     MainMenu* m_mainMenu = nullptr;
+    OptionsMenu* m_optionsMenu = nullptr;
+    HighScoreMenu* m_highScoreMenu = nullptr;
     GameScreen* m_gameScreen = nullptr;
+    PlayerData m_playerData;
     Nidget* m_playScreen = nullptr;
 };
 

@@ -11,6 +11,7 @@ void WriteBmpSeeds(const std::string& dir);
 void WriteJpegSeeds(const std::string& dir);
 void WriteFontTableSeeds(const std::string& dir);
 void WriteWavSeeds(const std::string& dir);
+void WriteSaveSeeds(const std::string& dir);
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         {"IconFile", WriteIconSeeds},    {"BigArchive", WriteArchiveSeeds},
         {"TgaReader", WriteTgaSeeds},    {"BmpReader", WriteBmpSeeds},
         {"JpegDecoder", WriteJpegSeeds}, {"BitmapFontTable", WriteFontTableSeeds},
-        {"WavReader", WriteWavSeeds},
+        {"WavReader", WriteWavSeeds},    {"SaveRecords", WriteSaveSeeds},
     };
     for (const auto& t : targets) {
         const std::filesystem::path dir = root / t.target;

@@ -17,7 +17,11 @@ GameFixture::GameFixture() {
     for (int i = 0; i < kSoundCount; ++i)
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
     EXPECT_TRUE(app->LoadResources());
+    app->GetPlayerData().SetFolder(saves.Path().string());
     app->CreateScreens();
+    // Text is measured against the viewport: the game's own size, although
+    // the test window is smaller.
+    app->SetOrtho();
     manager = app->GetScreenManager();
     game = app->GetGameScreen();
     menu = app->GetMainMenu();

@@ -2,6 +2,7 @@
 // The whole game on the fake platform: the application with the game's real
 // data, every screen built, frames run through the screen manager into the
 // hidden test window, and the mouse and clicks driven by the test.
+#include "TempDir.h"
 #include "WheelFixture.h"
 
 class GameScreen;
@@ -21,6 +22,7 @@ protected:
     // Starts a game of the mode on the game screen, as the main menu does.
     void EnterGame(int mode);
 
+    TempDir saves; // the player's files
     std::unique_ptr<WheelApp> app;
     RecordingSoundEngine* sound = nullptr;
     ScreenManager* manager = nullptr;

@@ -1,0 +1,208 @@
+#include "HighScoreMenu.h"
+
+#include "MainMenu.h"
+#include "MenuButton.h"
+#include "QuilletApp.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "effects/FreeSparkle.h"
+#include "widgets/Button.h"
+#include "widgets/PictureNidget.h"
+#include "widgets/TextEntryNidget.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr float kBackWidth = 0.3f, kBackHeight = 0.1f;
+constexpr int kBurst = 25;
+const char kPrompt[] = "Enter Name";
+
+} // namespace
+
+HighScoreMenu::HighScoreMenu() : Nidget(0, 0, 1, 1) {
+    m_tables[0] = m_tables[1] = ScoreFile::DefaultTable();
+}
+
+HighScoreMenu::~HighScoreMenu() {
+    for (Nidget* child : std::vector<Nidget*>(m_children))
+        delete child;
+    delete m_background;
+}
+
+void HighScoreMenu::Create(QuilletApp* app) {
+    m_app = app;
+    m_background = new PictureNidget(0, 0, 1, 1);
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
+    m_background->SetImage(".\\data\\forest_highscore.jpg", u, v);
+    NFont* font = &app->GetBitmapFont();
+    const float cu[4] = {0, 1, 1, 0}, cv[4] = {1, 1, 0, 0};
+    for (int i = 0; i < kTableEntries; ++i) {
+        const float y = 0.25f + 0.06f * static_cast<float>(i);
+        m_names[i] = new TextEntryNidget("", font, 0.2f, y);
+        m_names[i]->SetCaretImage(&app->GetTexture(TEX_Button1), cu, cv);
+        m_names[i]->SetMaxLength(static_cast<int>(ScoreEntry::kMaxName));
+        m_levels[i] = new TextNidget("", font, 0.575f, y);
+        m_scores[i] = new TextNidget("", font, 0.8f, y);
+        for (TextNidget* t : {static_cast<TextNidget*>(m_names[i]), m_levels[i], m_scores[i]}) {
+            t->SetScale(0.7f);
+            t->SetAlignment(t == m_scores[i] ? TextNidget::ALIGN_Right : TextNidget::ALIGN_Left,
+                            TextNidget::ALIGN_Top);
+            AddChild(t);
+        }
+    }
+    const char* const headers[3] = {"Name", "Level", "Score"};
+    const float xs[3] = {0.2f, 0.575f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        m_headers[i] = new TextNidget(headers[i], font, xs[i], 0.19f);
+        m_headers[i]->SetScale(0.7f);
+        m_headers[i]->SetAlignment(i == 2 ? TextNidget::ALIGN_Right : TextNidget::ALIGN_Left,
+                                   TextNidget::ALIGN_Top);
+        AddChild(m_headers[i]);
+    }
+    m_title = new TextNidget("Relaxed High Scores", font, 0.5f, 0.05f);
+    m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
+    AddChild(m_title);
+    m_back =
+        MakeMenuButton(app, (1.0f - kBackWidth) * 0.5f, 0.85f, kBackWidth, kBackHeight, "Back");
+    m_next = MakeMenuButton(app, 0.85f, 0.85f, 0.12f, kBackHeight, "Next");
+    AddChild(m_back);
+    AddChild(m_next);
+}
+
+void HighScoreMenu::SelectTable(int table) {
+    m_currentTable = table;
+    ShowTable();
+}
+
+bool HighScoreMenu::Qualifies(int score, int level) {
+    m_pendingScore = score;
+    m_pendingLevel = level;
+    return score > m_tables[m_currentTable][kTableEntries - 1].score;
+}
+
+void HighScoreMenu::ShowTable() {
+    m_title->SetText(m_currentTable == TABLE_Arcade ? "Arcade High Scores" : "Relaxed High Scores");
+    const ScoreTable& table = m_tables[m_currentTable];
+    for (int i = 0; i < kTableEntries; ++i) {
+        m_names[i]->SetText(table[static_cast<size_t>(i)].name);
+        m_scores[i]->SetText(std::to_string(table[static_cast<size_t>(i)].score));
+        m_levels[i]->SetText(std::to_string(table[static_cast<size_t>(i)].level));
+        m_scores[i]->SetColour(1, 1, 1, 1);
+        m_levels[i]->SetColour(1, 1, 1, 1);
+        m_levels[i]->Show();
+    }
+}
+
+void HighScoreMenu::Attach(ScreenManager* manager) {
+    Nidget::Attach(manager);
+    if (MainMenu* menu = m_app->GetMainMenu())
+        m_back->SetTransition(menu, this, 720.0f, -1, 2, 1);
+    ShowTable();
+    m_editingRow = -1;
+    BeginEntry();
+    m_pendingScore = 0;
+}
+
+// A pending score goes in above the first lower one (older entries win
+// ties) and the player is asked for a name.
+void HighScoreMenu::BeginEntry() {
+    ScoreTable& table = m_tables[m_currentTable];
+    for (int i = 0; i < kTableEntries; ++i) {
+        if (table[static_cast<size_t>(i)].score >= m_pendingScore)
+            continue;
+        for (int j = kTableEntries - 1; j > i; --j)
+            table[static_cast<size_t>(j)] = table[static_cast<size_t>(j - 1)];
+        table[static_cast<size_t>(i)] = {"BBB", m_pendingLevel, m_pendingScore};
+        m_editingRow = i;
+        m_next->Hide();
+        break;
+    }
+    if (m_editingRow < 0)
+        return;
+    ShowTable();
+    TextEntryNidget* field = m_names[m_editingRow];
+    if (m_manager != nullptr)
+        m_manager->SetFocus(field);
+    field->SetText(kPrompt);
+    field->SetReplaceOnNextKey(true);
+    field->SetMaxLength(static_cast<int>(ScoreEntry::kMaxName));
+    m_scores[m_editingRow]->SetText(std::to_string(m_pendingScore));
+    m_levels[m_editingRow]->SetText(std::to_string(m_pendingLevel));
+    field->BeginEditing();
+}
+
+void HighScoreMenu::CommitName() {
+    TextEntryNidget* field = m_names[m_editingRow];
+    m_tables[m_currentTable][static_cast<size_t>(m_editingRow)].name = field->GetText();
+    field->EndEditing();
+    if (m_manager != nullptr)
+        m_manager->ClearFocus();
+    m_app->GetPlayerData().SaveScores();
+    m_editingRow = -1;
+    m_next->Show();
+}
+
+void HighScoreMenu::Detach() {
+    if (m_manager != nullptr)
+        m_manager->ClearFocus();
+    Nidget::Detach();
+}
+
+void HighScoreMenu::Draw(float dt) {
+    m_background->SetAlpha(m_alpha);
+    m_background->Draw(dt);
+}
+
+void HighScoreMenu::Update(float dt) {
+    if (m_editingRow >= 0 && m_names[m_editingRow]->IsFinished())
+        CommitName();
+    Glow(dt);
+    for (int i = 0; i < kTableEntries; ++i) {
+        m_scores[i]->SetColour(m_colour[0], m_colour[1], m_colour[2], 1);
+        m_levels[i]->SetColour(m_colour[0], m_colour[1], m_colour[2], 1);
+        if (i != m_editingRow || m_names[i]->IsFinished())
+            m_names[i]->SetColour(m_colour[0], m_colour[1], m_colour[2], 1);
+    }
+}
+
+// The rows drift from colour to colour; each arrival sets off a burst.
+void HighScoreMenu::Glow(float dt) {
+    bool arrived = true;
+    for (int c = 0; c < 3; ++c) {
+        const float step = dt * 0.5f;
+        if (m_colour[c] < m_target[c])
+            m_colour[c] = std::min(m_target[c], m_colour[c] + step);
+        else if (m_colour[c] > m_target[c])
+            m_colour[c] = std::max(m_target[c], m_colour[c] - step);
+        arrived = arrived && m_colour[c] == m_target[c];
+    }
+    if (!arrived)
+        return;
+    for (float& t : m_target)
+        t = static_cast<float>(GameRandom::Next() % 1000) / 1000.0f;
+    Burst();
+}
+
+void HighScoreMenu::Burst() {
+    const float x = GameRandom::Unit();
+    const float y = GameRandom::Unit();
+    for (int i = 0; i < kBurst; ++i) {
+        auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
+                                        FreeSparkle::MODE_Homing, true);
+        const float tx = GameRandom::Unit();
+        const float ty = GameRandom::Unit();
+        sparkle->SetTarget(tx, ty);
+        AddEffect(sparkle);
+    }
+}
+
+void HighScoreMenu::OnClick(int, Nidget* sender) {
+    if (sender == m_back) {
+        if (m_editingRow >= 0)
+            CommitName();
+    } else if (sender == m_next) {
+        SelectTable(1 - m_currentTable);
+    }
+}

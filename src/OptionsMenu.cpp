@@ -1,0 +1,126 @@
+#include "OptionsMenu.h"
+
+#include "HelpFlags.h"
+#include "MenuButton.h"
+#include "QuilletApp.h"
+#include "media/SoundEngine.h"
+#include "platform/MessageBoxes.h"
+#include "widgets/Button.h"
+#include "widgets/CheckboxNidget.h"
+#include "widgets/PictureNidget.h"
+#include "widgets/SliderNidget.h"
+#include "widgets/TextNidget.h"
+
+namespace {
+
+constexpr float kU[4] = {0, 1, 1, 0};
+constexpr float kV[4] = {1, 1, 0, 0};
+
+} // namespace
+
+OptionsMenu::OptionsMenu() : Nidget(0, 0, 1, 1) {}
+
+OptionsMenu::~OptionsMenu() {
+    for (Nidget* child : std::vector<Nidget*>(m_children))
+        delete child;
+}
+
+CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
+    auto* box = new CheckboxNidget(0.3f, y, 0.08f, 0.08f, 0.02f, label);
+    box->SetFont(&m_app->GetSmallFont());
+    box->SetImages(&m_app->GetTexture(TEX_CheckboxOn), kU, kV, &m_app->GetTexture(TEX_CheckboxOff),
+                   kU, kV);
+    box->Init();
+    AddChild(box);
+    return box;
+}
+
+void OptionsMenu::Create(QuilletApp* app) {
+    m_app = app;
+    m_confirmedFullscreen = app->IsFullscreen();
+    m_background = new PictureNidget(0, 0, 1, 1);
+    const float bv[4] = {1, 1, 0.25f, 0.25f};
+    m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
+    m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
+    AddChild(m_background);
+    const char* const names[kSliders] = {"Master", "Music", "Effects"};
+    const float centres[kSliders] = {0.27f, 0.52f, 0.765f};
+    for (int i = 0; i < kSliders; ++i) {
+        m_labels[i] = new TextNidget(names[i], &app->GetSmallFont(), centres[i], 0.2f);
+        m_labels[i]->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
+        AddChild(m_labels[i]);
+    }
+    const float lefts[kSliders] = {0.24f, 0.49f, 0.74f};
+    for (int i = 0; i < kSliders; ++i) {
+        m_sliders[i] = new SliderNidget(lefts[i], 0.25f, 0.06f, 0.2f, false);
+        m_sliders[i]->SetTrackImage(&app->GetTexture(TEX_SliderRail), kU, kV);
+        m_sliders[i]->SetThumbImage(&app->GetTexture(TEX_Button1), kU, kV);
+        AddChild(m_sliders[i]);
+    }
+    m_mute = MakeCheckbox(0.5f, "Mute");
+    m_fullscreen = MakeCheckbox(0.6f, "Full Screen");
+    m_help = MakeCheckbox(0.7f, "In Game Help");
+    m_help->SetChecked(true);
+    m_back = MakeMenuButton(app, 0.35f, 0.8f, 0.3f, 0.1f, "Back");
+    AddChild(m_back);
+}
+
+void OptionsMenu::SetReturnScreen(Nidget* screen) {
+    m_back->SetTransition(screen, this, 720.0f, -1, 2, 0);
+}
+
+void OptionsMenu::Attach(ScreenManager* manager) {
+    Nidget::Attach(manager);
+    if (const SoundEngine* engine = m_app->GetSoundEngine()) {
+        m_sliders[SLIDER_Master]->SetValue(1.0f - engine->GetMasterVolume());
+        m_sliders[SLIDER_Music]->SetValue(1.0f - engine->GetMusicVolume());
+        m_sliders[SLIDER_Effects]->SetValue(1.0f - engine->GetEffectsVolume());
+        m_mute->SetChecked(engine->IsMuted());
+    }
+    m_fullscreen->SetChecked(m_confirmedFullscreen);
+    m_help->SetChecked(AnyHelpUnseen());
+}
+
+void OptionsMenu::Draw(float) {
+    m_background->SetAlpha(m_alpha);
+}
+
+// A slider's value runs opposite to its volume: full volume at the top.
+void OptionsMenu::OnValueChanged(Nidget* sender) {
+    SoundEngine* engine = m_app->GetSoundEngine();
+    if (engine == nullptr)
+        return;
+    if (sender == m_sliders[SLIDER_Master]) {
+        engine->SetMasterVolume(1.0f - m_sliders[SLIDER_Master]->GetValue());
+    } else if (sender == m_sliders[SLIDER_Music]) {
+        engine->SetMusicVolume(1.0f - m_sliders[SLIDER_Music]->GetValue());
+    } else if (sender == m_sliders[SLIDER_Effects]) {
+        engine->SetEffectsVolume(1.0f - m_sliders[SLIDER_Effects]->GetValue());
+        engine->PlaySound(gSounds.buffers[SOUND_Pop], 1.0f, 1.0f);
+    }
+}
+
+void OptionsMenu::ChildMouseDown(int, Nidget* child) {
+    SoundEngine* engine = m_app->GetSoundEngine();
+    if (child == m_mute && engine != nullptr)
+        engine->SetMuted(m_mute->IsChecked());
+    else if (child == m_help)
+        SetAllHelpSeen(!m_help->IsChecked());
+}
+
+void OptionsMenu::OnClick(int, Nidget* sender) {
+    if (sender != m_back)
+        return;
+    m_confirmedMute = m_mute->IsChecked();
+    m_confirmedFullscreen = m_fullscreen->IsChecked();
+    if (m_confirmedFullscreen != m_app->IsFullscreen()) {
+        Platform* platform = m_app->GetPlatform();
+        platform->ShowCursor(true);
+        platform->MessageBox(MessageBoxRequest{
+            "You will need to restart the application for the changes to the graphics to take "
+            "effect.",
+            "Restart Needed", MessageBoxButtons::Ok, MessageBoxIcon::Information});
+        platform->ShowCursor(false);
+    }
+    m_app->GetPlayerData().SaveOptions();
+}

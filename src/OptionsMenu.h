@@ -1,0 +1,48 @@
+#pragma once
+// Volumes, mute, full screen and in-game help. Leaving with Back saves the
+// options file and returns to whichever menu opened it.
+#include "widgets/Nidget.h"
+
+class Button;
+class CheckboxNidget;
+class PictureNidget;
+class QuilletApp;
+class SliderNidget;
+class TextNidget;
+
+class OptionsMenu : public Nidget {
+public:
+    enum { SLIDER_Master, SLIDER_Music, SLIDER_Effects, kSliders };
+
+    OptionsMenu();
+    ~OptionsMenu() override;
+
+    void Create(QuilletApp* app);
+    void SetReturnScreen(Nidget* screen);
+    void Attach(ScreenManager* manager) override;
+    void Draw(float dt) override;
+    void OnValueChanged(Nidget* sender) override;
+    void ChildMouseDown(int button, Nidget* child) override;
+    void OnClick(int button, Nidget* sender) override;
+
+    bool GetConfirmedFullscreen() const { return m_confirmedFullscreen; }
+    SliderNidget* GetSlider(int i) const { return m_sliders[i]; }
+    CheckboxNidget* GetMute() const { return m_mute; }
+    CheckboxNidget* GetFullscreen() const { return m_fullscreen; }
+    CheckboxNidget* GetHelp() const { return m_help; }
+    Button* GetBack() const { return m_back; }
+
+private:
+    CheckboxNidget* MakeCheckbox(float y, const char* label);
+
+    QuilletApp* m_app = nullptr;
+    PictureNidget* m_background = nullptr;
+    TextNidget* m_labels[kSliders] = {};
+    SliderNidget* m_sliders[kSliders] = {};
+    CheckboxNidget* m_mute = nullptr;
+    CheckboxNidget* m_fullscreen = nullptr;
+    CheckboxNidget* m_help = nullptr;
+    Button* m_back = nullptr;
+    bool m_confirmedMute = false;
+    bool m_confirmedFullscreen = true;
+};

@@ -1,0 +1,123 @@
+// The high score table with name entry, the options menu and the in-game
+// menu.
+#include "GameFixture.h"
+
+#include "GameScreen.h"
+#include "HelpFlags.h"
+#include "HighScoreMenu.h"
+#include "InGameMenu.h"
+#include "MainMenu.h"
+#include "OptionsMenu.h"
+#include "QuitMenu.h"
+#include "ScoreWidget.h"
+#include "core/ScreenManager.h"
+#include "media/SoundEngine.h"
+#include "platform/WindowMessages.h"
+#include "widgets/Button.h"
+#include "widgets/CheckboxNidget.h"
+#include "widgets/SliderNidget.h"
+#include "widgets/TextEntryNidget.h"
+
+namespace {
+
+class Menus : public GameFixture {
+protected:
+    void Enter(Nidget* screen) {
+        manager->RemoveAllScreens();
+        manager->AddScreen(screen);
+        manager->ApplyPending();
+        Frame();
+    }
+    HighScoreMenu* scores() { return app->GetHighScoreMenu(); }
+};
+
+} // namespace
+
+TEST_F(Menus, AQualifyingScoreIsEnteredByNameAndSaved) {
+    EXPECT_FALSE(scores()->Qualifies(0, 1)); // equal to the tenth: not enough
+    EXPECT_TRUE(scores()->Qualifies(500, 3));
+    Enter(scores());
+    EXPECT_EQ(scores()->GetEditingRow(), 5); // above 444, below 555
+    EXPECT_TRUE(scores()->GetNext()->IsHidden());
+    TextEntryNidget* field = scores()->GetNameField(5);
+    EXPECT_EQ(field->GetText(), "Enter Name");
+    EXPECT_EQ(manager->GetFocus(), field);
+    for (char key : std::string("Winifred the Great"))
+        manager->KeyDown(key);
+    manager->KeyDown(VK_RETURN);
+    Frame();
+    EXPECT_EQ(scores()->GetEditingRow(), -1);
+    EXPECT_FALSE(scores()->GetNext()->IsHidden());
+    const ScoreEntry& entry = scores()->GetTable(HighScoreMenu::TABLE_Relaxed)[5];
+    EXPECT_EQ(entry.name, "winifred t"); // ten characters at most
+    EXPECT_EQ(entry.score, 500);
+    EXPECT_EQ(scores()->GetTable(0)[9].score, 111); // the old tenth is gone
+    EXPECT_TRUE(std::filesystem::exists(saves.Path() / "scores.bin"));
+}
+
+TEST_F(Menus, BackWithoutTypingKeepsThePromptAsTheName) {
+    scores()->SelectTable(HighScoreMenu::TABLE_Arcade);
+    EXPECT_TRUE(scores()->Qualifies(5000, 9));
+    Enter(scores());
+    EXPECT_EQ(scores()->GetEditingRow(), 0);
+    EXPECT_EQ(scores()->GetTitle()->GetText(), "Arcade High Scores");
+    ClickCentreOf(scores()->GetBack());
+    EXPECT_EQ(scores()->GetTable(1)[0].name, "Enter Name");
+    Run(1.0f);
+    EXPECT_TRUE(manager->IsRegistered(menu));
+}
+
+TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {
+    Enter(app->GetOptionsMenu());
+    OptionsMenu* options = app->GetOptionsMenu();
+    SliderNidget* effects = options->GetSlider(OptionsMenu::SLIDER_Effects);
+    EXPECT_FLOAT_EQ(effects->GetValue(), 0.0f); // full volume at the top
+    effects->SetValue(0.75f);
+    options->OnValueChanged(effects);
+    EXPECT_FLOAT_EQ(app->GetSoundEngine()->GetEffectsVolume(), 0.25f);
+    EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_Pop]);
+    // "In Game Help" unchecked marks every page seen, checked unseen again.
+    SetAllHelpSeen(false);
+    ClickCentreOf(options->GetHelp());
+    EXPECT_FALSE(AnyHelpUnseen());
+    ClickCentreOf(options->GetHelp());
+    EXPECT_TRUE(AnyHelpUnseen());
+    options->SetReturnScreen(menu);
+    ClickCentreOf(options->GetBack());
+    EXPECT_TRUE(std::filesystem::exists(saves.Path() / "options.cfg"));
+    Run(1.0f);
+    EXPECT_TRUE(manager->IsRegistered(menu));
+}
+
+TEST_F(Menus, TheInGameMenuHoldsTheWheelAndGivesItBack) {
+    EnterGame(MODE_Relaxed);
+    Run(0.1f);
+    Wheel* wheel = game->GetCurrentWheel();
+    ASSERT_EQ(wheel->m_gameState, WHEEL_PLAYING);
+    ClickCentreOf(game->GetMenuButton());
+    InGameMenu* pause = game->GetInGameMenu();
+    EXPECT_TRUE(manager->IsRegistered(pause));
+    EXPECT_EQ(wheel->m_gameState, WHEEL_MENU);
+    ClickCentreOf(game->GetMenuButton()); // covered by the panel: nothing
+    const float elapsed = game->GetElapsed();
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(game->GetElapsed(), elapsed);
+    ClickCentreOf(pause->GetBack());
+    Frame();
+    EXPECT_FALSE(manager->IsRegistered(pause));
+    EXPECT_EQ(wheel->m_gameState, WHEEL_PLAYING);
+}
+
+TEST_F(Menus, QuittingFromTheGameGoesToTheMainMenu) {
+    EnterGame(MODE_Arcade);
+    Run(0.1f);
+    game->OnPause(); // the window was left
+    InGameMenu* pause = game->GetInGameMenu();
+    manager->ApplyPending();
+    ASSERT_TRUE(manager->IsRegistered(pause));
+    ClickCentreOf(pause->GetQuit());
+    ClickCentreOf(pause->GetQuitMenu()->GetYes());
+    Run(1.0f);
+    EXPECT_TRUE(manager->IsRegistered(menu));
+    EXPECT_FALSE(manager->IsRegistered(game));
+}

@@ -1,0 +1,123 @@
+// The player's files: their byte layouts, damaged files, and the round trip
+// through the objects that own the values.
+#include "GameFixture.h"
+
+#include "HelpFlags.h"
+#include "HighScoreMenu.h"
+#include "OptionsMenu.h"
+#include "SaveRecords.h"
+#include "media/SoundEngine.h"
+#include "widgets/CheckboxNidget.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class SaveFiles : public GameFixture {
+protected:
+    std::filesystem::path File(const char* name) const { return saves.Path() / name; }
+};
+
+} // namespace
+
+TEST(SaveRecords, AScoreEntryIsItsNameAZeroAndTwoLittleEndianNumbers) {
+    ScoreTable tables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    tables[0][0] = {"Ann", 4, 1234};
+    const std::vector<uint8_t> bytes = ScoreFile::Encode(tables);
+    ASSERT_EQ(bytes.size(), 960u);
+    EXPECT_EQ(std::memcmp(bytes.data(), "Ann\0", 4), 0);
+    for (int i = 4; i < 40; ++i)
+        EXPECT_EQ(bytes[static_cast<size_t>(i)], 0) << i;
+    const uint8_t numbers[8] = {0x04, 0, 0, 0, 0xD2, 0x04, 0, 0};
+    EXPECT_EQ(std::memcmp(bytes.data() + 40, numbers, 8), 0);
+    // The Arcade table follows the Relaxed one.
+    EXPECT_EQ(std::memcmp(bytes.data() + 480, "AAA\0", 4), 0);
+    ScoreTable back[2];
+    EXPECT_EQ(ScoreFile::Parse(bytes, back), 20);
+    EXPECT_EQ(back[0][0].name, "Ann");
+    EXPECT_EQ(back[0][0].score, 1234);
+    EXPECT_EQ(back[1][9].score, 0);
+}
+
+TEST(SaveRecords, DamagedFilesKeepTheDefaults) {
+    OptionsRecord options;
+    options.masterVolume = 0.25f;
+    options.pageSeen[3] = true;
+    std::vector<uint8_t> bytes = options.Encode();
+    ASSERT_EQ(bytes.size(), 36u);
+    EXPECT_EQ(bytes[0], 28);
+    EXPECT_FLOAT_EQ(OptionsRecord::Parse(bytes)->masterVolume, 0.25f);
+    EXPECT_TRUE(OptionsRecord::Parse(bytes)->pageSeen[3]);
+    bytes[0] = 27; // another tag: ignored whole
+    EXPECT_FALSE(OptionsRecord::Parse(bytes));
+    bytes[0] = 28;
+    bytes.resize(20); // too short
+    EXPECT_FALSE(OptionsRecord::Parse(bytes));
+    // Volumes that are not numbers from 0 to 1.
+    std::vector<uint8_t> odd = options.Encode();
+    const uint32_t nan = 0x7FC00000u, big = 0x41200000u; // NaN, 10.0
+    std::memcpy(&odd[4], &nan, 4);
+    std::memcpy(&odd[8], &big, 4);
+    const auto parsed = OptionsRecord::Parse(odd);
+    EXPECT_EQ(parsed->masterVolume, 1.0f);
+    EXPECT_EQ(parsed->musicVolume, 1.0f);
+    // A short score file fills what it holds; a name with no terminator and
+    // bytes the fonts cannot draw stays inside its field.
+    ScoreTable tables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    std::vector<uint8_t> scores(100, 0xFF);
+    EXPECT_EQ(ScoreFile::Parse(scores, tables), 2);
+    EXPECT_EQ(tables[0][0].name, std::string(39, '?'));
+    EXPECT_EQ(tables[0][1].score, -1);
+    EXPECT_EQ(tables[0][2].name, "AAA");
+}
+
+TEST_F(SaveFiles, WithoutFilesTheGameStartsWithItsDefaults) {
+    const HighScoreMenu* scores = app->GetHighScoreMenu();
+    EXPECT_EQ(const_cast<HighScoreMenu*>(scores)->GetTable(1)[0].name, "AAA");
+    EXPECT_EQ(const_cast<HighScoreMenu*>(scores)->GetTable(0)[9].score, 0);
+    EXPECT_FALSE(std::filesystem::exists(File("options.cfg")));
+}
+
+TEST_F(SaveFiles, OptionsAndScoresSurviveARestart) {
+    SoundEngine* engine = app->GetSoundEngine();
+    engine->SetMusicVolume(0.5f);
+    engine->SetMuted(true);
+    SetAllHelpSeen(true);
+    SetHelpScreenSeen(2, false);
+    app->GetPlayerData().SaveOptions();
+    app->GetHighScoreMenu()->GetTable(0)[0] = {"Zed", 7, 5000};
+    app->GetPlayerData().SaveScores();
+    EXPECT_EQ(ReadFile(File("options.cfg")).size(), 36u);
+    EXPECT_EQ(ReadFile(File("scores.bin")).size(), 960u);
+    EXPECT_FALSE(std::filesystem::exists(File("options.cfg.new")));
+
+    // A fresh start reads them back into their owners.
+    SetAllHelpSeen(false);
+    engine->SetMusicVolume(1.0f);
+    engine->SetMuted(false);
+    app->GetHighScoreMenu()->GetTable(0) = ScoreFile::DefaultTable();
+    app->GetPlayerData().LoadOptions();
+    app->GetPlayerData().LoadScores();
+    EXPECT_FLOAT_EQ(engine->GetMusicVolume(), 0.5f);
+    EXPECT_TRUE(engine->IsMuted());
+    EXPECT_TRUE(IsHelpScreenSeen(1));
+    EXPECT_FALSE(IsHelpScreenSeen(2));
+    EXPECT_EQ(app->GetHighScoreMenu()->GetTable(0)[0].name, "Zed");
+    SetAllHelpSeen(false);
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeWrittenLeavesTheOldOneWhole) {
+    app->GetPlayerData().SaveOptions();
+    const std::vector<uint8_t> before = ReadFile(File("options.cfg"));
+    std::filesystem::create_directory(File("options.cfg.new")); // blocks the new file
+    app->GetSoundEngine()->SetMasterVolume(0.1f);
+    app->GetPlayerData().SaveOptions();
+    EXPECT_EQ(ReadFile(File("options.cfg")), before);
+}
