@@ -2,6 +2,7 @@
 
 #include "BWheel.h"
 #include "BWheelArcade.h"
+#include "BWheelPuzzle.h"
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
 #include "HighScoreMenu.h"
@@ -12,6 +13,8 @@
 #include "MenuButton.h"
 #include "OptionsMenu.h"
 #include "ProgressRing.h"
+#include "PuzzleSelectMenu.h"
+#include "Puzzles.h"
 #include "QuilletApp.h"
 #include "ScoreWidget.h"
 #include "core/GameRandom.h"
@@ -58,12 +61,21 @@ void GameScreen::Create(QuilletApp* app) {
     AddChild(m_hintButton);
     m_relaxedWheel = new BWheel(this);
     m_arcadeWheel = new BWheelArcade(this);
-    for (Wheel* wheel : {static_cast<Wheel*>(m_relaxedWheel), static_cast<Wheel*>(m_arcadeWheel)}) {
+    m_puzzleWheel = new BWheelPuzzle(this, false);
+    for (Wheel* wheel : {static_cast<Wheel*>(m_relaxedWheel), static_cast<Wheel*>(m_arcadeWheel),
+                         static_cast<Wheel*>(m_puzzleWheel)}) {
         wheel->SetPosition(0.1f, 0.1f);
         wheel->SetSize(0.8f, 0.8f);
         wheel->Init();
         AddChild(wheel);
     }
+    m_targetWheel = new BWheelPuzzle(this, true);
+    m_targetWheel->SetPosition(0.8f, 0.0f);
+    m_targetWheel->SetSize(0.2f, 0.2f);
+    m_targetWheel->Init();
+    m_targetWheel->Hide();
+    m_targetWheel->Disable();
+    AddChild(m_targetWheel);
     m_progressRing = new ProgressRing(0.1f, 0.1f, 0.8f, 0.8f);
     m_progressRing->SetInnerRadius(0.85f);
     m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
@@ -110,6 +122,8 @@ void GameScreen::Attach(ScreenManager* manager) {
     Nidget::Attach(manager);
     m_relaxedWheel->Hide();
     m_arcadeWheel->Hide();
+    m_puzzleWheel->Hide();
+    m_targetWheel->Hide();
     m_scoreDisplay->SetScore(0);
     RestartGame();
     m_resetsUsed = 0;
@@ -150,6 +164,8 @@ void GameScreen::RestartGame() {
         m_hintButton->Show();
         m_hintButton->Enable();
     }
+    if (m_mode == MODE_Puzzle)
+        StartPuzzle();
     if (m_currentWheel != nullptr) {
         m_currentWheel->Show();
         m_currentWheel->DropInAll();
@@ -157,6 +173,25 @@ void GameScreen::RestartGame() {
     }
     m_levelDisplay->SetScore(1);
     m_phase = 0;
+}
+
+// The puzzle's goal shows small in the corner; the moves are counted and
+// there is no score.
+void GameScreen::StartPuzzle() {
+    m_currentWheel = m_puzzleWheel;
+    m_puzzleWheel->m_puzzleIndex = m_puzzleNumber;
+    m_targetWheel->m_puzzleIndex = m_puzzleNumber;
+    m_targetWheel->Show();
+    m_targetWheel->StartGame(false, false, nullptr);
+    m_progressRing->Hide();
+    m_scoreDisplay->Hide();
+    m_levelDisplay->Hide();
+    m_hintButton->Hide();
+    m_resetButton->Show();
+    m_movesText->Show();
+    m_levelUpScreen->GetSummary()->SetPuzzleLayout(true);
+    m_musicOn = true;
+    SetMoves(0);
 }
 
 bool GameScreen::IsBlocked() const {
@@ -174,7 +209,17 @@ void GameScreen::Update(float dt) {
     m_elapsed += dt;
     if (m_loseScreen->IsDone())
         FinishLose();
+    ClickNotches();
     KeepMusicPlaying();
+}
+
+// In Puzzle Mode every notch a drag passes clicks.
+void GameScreen::ClickNotches() {
+    if (m_mode != MODE_Puzzle || m_currentWheel == nullptr || !m_currentWheel->m_notchClick)
+        return;
+    if (SoundEngine* engine = m_app->GetSoundEngine())
+        engine->PlaySound(gSounds.buffers[SOUND_Beep], 1.0f, 1.0f);
+    m_currentWheel->m_notchClick = false;
 }
 
 // Arcade Mode slides its banner in before each level; the other modes start
@@ -302,9 +347,17 @@ void GameScreen::OnLevelComplete() {
         m_currentWheel->AdvanceLevel();
     BonusScreen* summary = m_levelUpScreen->GetSummary();
     summary->m_time = static_cast<int>(m_elapsed);
-    summary->m_count1 = m_currentWheel->m_triples;
-    summary->m_count2 = m_currentWheel->m_quads;
-    summary->m_count3 = m_currentWheel->m_quintuplets;
+    if (m_mode == MODE_Puzzle) {
+        MarkPuzzleSolved(m_puzzleNumber, false);
+        m_app->GetPlayerData().SavePuzzles();
+        summary->m_count1 = GetPuzzle(m_puzzleNumber).moves;
+        summary->m_count2 = m_puzzleWheel->m_moves;
+        summary->m_count3 = m_resetsUsed;
+    } else {
+        summary->m_count1 = m_currentWheel->m_triples;
+        summary->m_count2 = m_currentWheel->m_quads;
+        summary->m_count3 = m_currentWheel->m_quintuplets;
+    }
     m_levelUpScreen->Show();
     m_resetsUsed = 0;
 }
@@ -333,6 +386,11 @@ void GameScreen::ContinueAfterLevelUp() {
     if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
         m_levelDisplay->AddScore(1);
         m_phase = 1;
+    } else if (m_mode == MODE_Puzzle) {
+        PuzzleSelectMenu* puzzles = m_app->GetPuzzleSelectMenu();
+        puzzles->ReturnFromPuzzle();
+        m_manager->AddMusicFadeOut(1.0f, this, TAG_MusicFaded);
+        m_manager->StartTransition(puzzles, this, 720.0f, 0, 2, 1);
     }
     EnableButtons();
     m_progressRing->SetTarget(m_mode == MODE_Arcade ? 0.5f : 0.0f);

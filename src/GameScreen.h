@@ -12,6 +12,7 @@
 
 class BWheel;
 class BWheelArcade;
+class BWheelPuzzle;
 class Button;
 class GameBeginScreen;
 class InGameMenu;
@@ -63,6 +64,10 @@ public:
     Wheel* GetCurrentWheel() const { return m_currentWheel; }
     BWheel* GetRelaxedWheel() const { return m_relaxedWheel; }
     BWheelArcade* GetArcadeWheel() const { return m_arcadeWheel; }
+    BWheelPuzzle* GetPuzzleWheel() const { return m_puzzleWheel; }
+    BWheelPuzzle* GetTargetWheel() const { return m_targetWheel; }
+    Button* GetResetButton() const { return m_resetButton; }
+    int GetResetsUsed() const { return m_resetsUsed; }
     ProgressRing* GetProgressRing() const { return m_progressRing; }
     ScoreWidget* GetScoreDisplay() const { return m_scoreDisplay; }
     ScoreWidget* GetLevelDisplay() const { return m_levelDisplay; }
@@ -84,11 +89,15 @@ private:
     void FinishLose();
     void KeepMusicPlaying();
     void HideOverlays();
+    void StartPuzzle();
+    void ClickNotches();
     bool IsShowing(const Nidget* screen) const;
     void OpenInGameMenu();
 
     std::vector<uint8_t> m_musicData;
     BWheel* m_relaxedWheel = nullptr;
+    BWheelPuzzle* m_targetWheel = nullptr;
+    BWheelPuzzle* m_puzzleWheel = nullptr;
     BWheelArcade* m_arcadeWheel = nullptr;
     Wheel* m_currentWheel = nullptr;
     QuilletApp* m_app = nullptr;

@@ -4,6 +4,7 @@
 #include "HighScoreMenu.h"
 #include "MenuButton.h"
 #include "OptionsMenu.h"
+#include "PuzzleSelectMenu.h"
 #include "QuilletApp.h"
 #include "QuitMenu.h"
 #include "core/GameRandom.h"
@@ -60,8 +61,6 @@ void MainMenu::Attach(ScreenManager* manager) {
     m_sparkleCount = 0;
     for (Button* button : m_buttons)
         button->OnShow();
-    // Puzzle Mode comes with the puzzle set.
-    m_buttons[BUTTON_Puzzle]->Disable();
 }
 
 void MainMenu::Detach() {
@@ -139,6 +138,13 @@ Nidget* MainMenu::NextScreen() const {
         game->Prepare(MODE_Arcade);
         return game;
     }
+    if (m_clicked == m_buttons[BUTTON_Puzzle]) {
+        game->Prepare(MODE_Puzzle);
+        PuzzleSelectMenu* puzzles = m_app->GetPuzzleSelectMenu();
+        puzzles->Create(m_app);
+        puzzles->ClearBusy();
+        return puzzles;
+    }
     if (m_clicked == m_buttons[BUTTON_HighScores])
         return m_app->GetHighScoreMenu();
     if (m_clicked == m_buttons[BUTTON_Options])
@@ -188,7 +194,6 @@ void MainMenu::OnShow() {
     m_quitMenu->Hide();
     for (Button* button : m_buttons)
         button->Enable();
-    m_buttons[BUTTON_Puzzle]->Disable();
     if (m_quitMenu->GetAnswer() == 1)
         m_app->RequestQuit();
     else

@@ -3,6 +3,7 @@
 #include "HelpFlags.h"
 #include "HighScoreMenu.h"
 #include "OptionsMenu.h"
+#include "Puzzles.h"
 #include "QuilletApp.h"
 #include "SaveRecords.h"
 #include "media/SoundEngine.h"
@@ -104,4 +105,20 @@ void PlayerData::SaveScores() {
         return;
     const ScoreTable tables[2] = {menu->GetTable(0), menu->GetTable(1)};
     WriteWhole(PathOf(kScoresFile), ScoreFile::Encode(tables));
+}
+
+void PlayerData::LoadPuzzles() {
+    const auto bytes = ReadWhole(PathOf(kPuzzlesFile));
+    if (!bytes)
+        return;
+    for (size_t i = 0; i < bytes->size() && i < static_cast<size_t>(gNumPuzzles); ++i)
+        if ((*bytes)[i] != 0)
+            MarkPuzzleSolved(static_cast<int>(i), true);
+}
+
+void PlayerData::SavePuzzles() {
+    std::vector<uint8_t> bytes(gNumPuzzles, 0);
+    for (int i = 0; i < gNumPuzzles; ++i)
+        bytes[static_cast<size_t>(i)] = IsPuzzleSolved(i) ? 1 : 0;
+    WriteWhole(PathOf(kPuzzlesFile), bytes);
 }

@@ -4,6 +4,8 @@
 #include "HighScoreMenu.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
+#include "PuzzleSelectMenu.h"
+#include "Puzzles.h"
 #include "core/ScreenManager.h"
 #include "effects/SparklePooEffect2.h"
 #include "effects/SparkleTrail.h"
@@ -38,6 +40,7 @@ QuilletApp::~QuilletApp() {
     delete m_gameScreen;
     delete m_highScoreMenu;
     delete m_optionsMenu;
+    delete m_puzzleSelectMenu;
     delete m_mainMenu;
     delete m_splash;
 }
@@ -58,6 +61,8 @@ void QuilletApp::Init() {
     TovApp::Init();
     if (m_quit)
         return;
+    InitPuzzles();
+    m_playerData.LoadPuzzles();
     LoadSharedSounds();
     LoadResources();
     CreateScreens();
@@ -73,6 +78,8 @@ void QuilletApp::CreateScreens() {
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_splash->SetImage(".\\data\\splash_1024x768.jpg", u, v);
     m_mainMenu->Create(this);
+    m_puzzleSelectMenu = new PuzzleSelectMenu();
+    m_puzzleSelectMenu->Create(this);
     m_optionsMenu = new OptionsMenu();
     m_optionsMenu->Create(this);
     m_highScoreMenu = new HighScoreMenu();

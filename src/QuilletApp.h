@@ -13,6 +13,7 @@ class GameScreen;
 class HighScoreMenu;
 class MainMenu;
 class OptionsMenu;
+class PuzzleSelectMenu;
 class Nidget;
 
 class QuilletApp : public TovApp {
@@ -43,6 +44,7 @@ public:
     GameScreen* GetGameScreen() const { return m_gameScreen; }
     MainMenu* GetMainMenu() const { return m_mainMenu; }
     OptionsMenu* GetOptionsMenu() const { return m_optionsMenu; }
+    PuzzleSelectMenu* GetPuzzleSelectMenu() const { return m_puzzleSelectMenu; }
     HighScoreMenu* GetHighScoreMenu() const { return m_highScoreMenu; }
     PlayerData& GetPlayerData() { return m_playerData; }
     // The window mode asked for by the options file (used when the window
@@ -60,6 +62,7 @@ private:
     float m_buttonTextColour[4] = {1, 1, 1, 1};
     FadeInPictureNidget* m_splash = nullptr;
     MainMenu* m_mainMenu = nullptr;
+    PuzzleSelectMenu* m_puzzleSelectMenu = nullptr;
     OptionsMenu* m_optionsMenu = nullptr;
     HighScoreMenu* m_highScoreMenu = nullptr;
     GameScreen* m_gameScreen = nullptr;

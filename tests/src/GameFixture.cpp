@@ -3,6 +3,7 @@
 #include "GameScreen.h"
 #include "GlWindow.h"
 #include "MainMenu.h"
+#include "Puzzles.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "media/DataFolder.h"
@@ -18,6 +19,7 @@ GameFixture::GameFixture() {
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
     EXPECT_TRUE(app->LoadResources());
     app->GetPlayerData().SetFolder(saves.Path().string());
+    InitPuzzles();
     app->CreateScreens();
     // Text is measured against the viewport: the game's own size, although
     // the test window is smaller.

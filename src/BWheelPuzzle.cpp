@@ -1,0 +1,52 @@
+#include "BWheelPuzzle.h"
+
+#include "PieChunk.h"
+#include "Puzzles.h"
+#include "core/TovApp.h"
+
+BWheelPuzzle::BWheelPuzzle(WheelOwner* owner, bool showTarget)
+    : Wheel(owner), m_showTarget(showTarget) {}
+
+void BWheelPuzzle::StartGame(bool, bool slideThroughCentre, ScoreWidget* score) {
+    SetUp(m_numRings, m_numSegments, true, false, 1, slideThroughCentre, true, 3, score);
+}
+
+// The counts come from the puzzle, then every cell from its start or goal.
+void BWheelPuzzle::FillWheel() {
+    const Puzzle& puzzle = GetPuzzle(m_puzzleIndex);
+    DeleteBlocks(); // the last puzzle may have been larger
+    m_numRings = puzzle.rings;
+    m_numSegments = puzzle.segments;
+    m_outerRadius = m_innerRadius + m_ringWidth * static_cast<float>(m_numRings);
+    const auto& layout = m_showTarget ? puzzle.goal : puzzle.start;
+    for (int r = 0; r < m_numRings; ++r)
+        for (int s = 0; s < m_numSegments; ++s)
+            m_cells[r][s] = layout[r][s] < 0 ? nullptr : new PieChunk(layout[r][s]);
+    m_filled = true;
+}
+
+bool BWheelPuzzle::MatchesGoal() const {
+    const Puzzle& puzzle = GetPuzzle(m_puzzleIndex);
+    for (int r = 0; r < m_numRings; ++r)
+        for (int s = 0; s < m_numSegments; ++s) {
+            const PieChunk* block = m_cells[r][s];
+            if ((block ? block->m_colour : -1) != puzzle.goal[r][s])
+                return false;
+        }
+    return true;
+}
+
+void BWheelPuzzle::Update(float dt) {
+    Wheel::Update(dt);
+    const TovApp* app = TovApp::Instance();
+    if (app != nullptr && app->IsPaused())
+        return;
+    if (!m_showTarget && m_dragState == DRAG_IDLE && m_snapState == SNAP_NONE &&
+        m_gameState == WHEEL_PLAYING && MatchesGoal())
+        m_gameState = WHEEL_LEVEL_DONE;
+}
+
+void BWheelPuzzle::StartNextLevel() {
+    Wheel::StartNextLevel();
+    FillWheel();
+}

@@ -1,0 +1,51 @@
+#include "PopUp.h"
+
+#include "QuilletApp.h"
+#include "widgets/Overlay.h"
+#include "widgets/TextNidget.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kUnlocked[] =
+    "Congratulations, %d new puzzles\nhave been unlocked for you to try.\nGood Luck!";
+
+} // namespace
+
+PopUp::PopUp(QuilletApp* app) : Nidget(0, 0, 1, 1), m_app(app) {}
+
+PopUp::~PopUp() {
+    delete m_panel;
+    delete m_title;
+    delete m_message;
+}
+
+void PopUp::Init() {
+    m_panel = new Overlay(0.2f, 0.2f, 0.6f, 0.6f);
+    m_panel->Init();
+    AddChild(m_panel);
+    m_title = new TextNidget("New Levels Unlocked", &m_app->GetBitmapFont(), 0.5f, 0.3f);
+    m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
+    AddChild(m_title);
+    m_message = new TextNidget("", &m_app->GetSmallFont(), 0.25f, 0.4f);
+    m_message->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Top);
+    AddChild(m_message);
+    SetMessage(0);
+}
+
+void PopUp::SetMessage(int n) {
+    if (n == -1) {
+        m_title->SetText("Puzzles Clear!");
+        m_message->SetText("You've completed all the \npuzzles! Awesome work!");
+        return;
+    }
+    m_title->SetText("New Levels Unlocked");
+    char text[160];
+    std::snprintf(text, sizeof text, kUnlocked, n);
+    m_message->SetText(text);
+}
+
+void PopUp::ChildMouseDown(int, Nidget*) {
+    Hide();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The puzzle menu's message: newly opened puzzles, or every puzzle solved.
+// A click on the panel closes it.
+#include "widgets/Nidget.h"
+
+class Overlay;
+class QuilletApp;
+class TextNidget;
+
+class PopUp : public Nidget {
+public:
+    explicit PopUp(QuilletApp* app);
+    ~PopUp() override;
+
+    void Init() override;
+    // n puzzles opened; -1: all solved.
+    void SetMessage(int n);
+    void ChildMouseDown(int button, Nidget* child) override;
+
+    TextNidget* GetTitle() const { return m_title; }
+    TextNidget* GetMessage() const { return m_message; }
+
+private:
+    QuilletApp* m_app;
+    TextNidget* m_title = nullptr;
+    TextNidget* m_message = nullptr;
+    Overlay* m_panel = nullptr;
+};

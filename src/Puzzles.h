@@ -1,0 +1,27 @@
+#pragma once
+// Puzzle Mode's fixed set of 25 puzzles: for each, a wheel layout to start
+// from, the goal layout to reach and the moves its designer needed; which
+// puzzles are solved, and how solving them opens further ones.
+constexpr int gNumPuzzles = 25;
+constexpr int NUM_RATINGS = 4;
+constexpr int kPuzzleSide = 16;
+
+struct Puzzle {
+    int rings = 0, segments = 0;
+    int moves = 0;
+    int rating = 0;
+    int goal[kPuzzleSide][kPuzzleSide];
+    int start[kPuzzleSide][kPuzzleSide];
+};
+
+// Builds the records from the built-in table and clears the solved flags.
+void InitPuzzles();
+const Puzzle& GetPuzzle(int num);
+int GetNumPuzzles();
+bool IsPuzzleSolved(int i);
+bool IsPuzzleUnlocked(int i);
+int GetSolvedCount();
+// Marks a puzzle solved; unless silent, newly opened puzzles (or the whole
+// set done) are announced on the puzzle menu's pop-up.
+void MarkPuzzleSolved(int i, bool silent);
+const char* GetRatingText(int rating);
