@@ -13,6 +13,8 @@
 namespace {
 
 enum { TAG_SlidOut = 1 };
+// The value column stands clear of the longest label ("Minimum Moves").
+constexpr float kValueX = 0.57f;
 constexpr float kRowHeights[BonusScreen::kRows] = {0.35f, 0.43f, 0.51f, 0.59f, 0.67f};
 const char* const kLevelLabels[3] = {"Triples", "Quads", "Qintuplets"};
 const char* const kPuzzleLabels[3] = {"Minimum Moves", "Moves Used", "Resets Used"};
@@ -42,7 +44,7 @@ void BonusScreen::Init() {
     const char* const texts[2 * kRows] = {
         "Time", "0:00", "Triples", "0", "Quads", "0", "Qintuplets", "0", "Skill", "Still Learning"};
     for (int i = 0; i < 2 * kRows; ++i) {
-        const float x = i % 2 == 0 ? 0.25f : 0.5f;
+        const float x = i % 2 == 0 ? 0.25f : kValueX;
         m_rows[i] = new TextNidget(texts[i], &m_app->GetSmallFont(), x, kRowHeights[i / 2]);
         m_rows[i]->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Top);
         m_rows[i]->SetColour(1, 1, 0, 1);
@@ -63,7 +65,7 @@ void BonusScreen::SetPosition(float x, float y) {
     m_title->SetPosition(x + 0.5f, y + 0.2f);
     for (int row = 0; row < kRows; ++row) {
         GetLabel(row)->SetPosition(x + 0.25f, y + kRowHeights[row]);
-        GetValue(row)->SetPosition(x + 0.5f, y + kRowHeights[row]);
+        GetValue(row)->SetPosition(x + kValueX, y + kRowHeights[row]);
     }
 }
 
