@@ -14,15 +14,12 @@ void BWheelPuzzle::StartGame(bool, bool slideThroughCentre, ScoreWidget* score) 
 // The counts come from the puzzle, then every cell from its start or goal.
 void BWheelPuzzle::FillWheel() {
     const Puzzle& puzzle = GetPuzzle(m_puzzleIndex);
-    DeleteBlocks(); // the last puzzle may have been larger
+    DeleteBlocks(); // the last puzzle may have been larger: empty every cell first
     m_numRings = puzzle.rings;
     m_numSegments = puzzle.segments;
     m_outerRadius = m_innerRadius + m_ringWidth * static_cast<float>(m_numRings);
     const auto& layout = m_showTarget ? puzzle.goal : puzzle.start;
-    for (int r = 0; r < m_numRings; ++r)
-        for (int s = 0; s < m_numSegments; ++s)
-            m_cells[r][s] = layout[r][s] < 0 ? nullptr : new PieChunk(layout[r][s]);
-    m_filled = true;
+    FillFromLayout(&layout[0][0], kPuzzleSide);
 }
 
 bool BWheelPuzzle::MatchesGoal() const {

@@ -5,6 +5,7 @@
 #include "BWheelPuzzle.h"
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
+#include "HelpScreenSpecialBlocks.h"
 #include "HighScoreMenu.h"
 #include "InGameMenu.h"
 #include "LevelUpScreen.h"
@@ -42,6 +43,7 @@ GameScreen::~GameScreen() {
     for (Nidget* child : std::vector<Nidget*>(m_children))
         delete child;
     delete m_inGameMenu;
+    delete m_help;
 }
 
 Button* GameScreen::MakeButton(float x, float y, const char* label) {
@@ -102,6 +104,8 @@ void GameScreen::Create(QuilletApp* app) {
     // A screen of its own, put beside the game when needed.
     m_inGameMenu = new InGameMenu(app, this);
     m_inGameMenu->Init();
+    m_help = new HelpScreenSpecialBlocks();
+    m_help->Create(app);
     m_loseScreen = new LoseScreen(app, this);
     m_loseScreen->Init();
     AddChild(m_loseScreen);
@@ -163,6 +167,7 @@ void GameScreen::RestartGame() {
         m_musicOn = true;
         m_hintButton->Show();
         m_hintButton->Enable();
+        m_help->ShowHelpSequence(m_mode == MODE_Relaxed ? 0 : 1, true, m_manager);
     }
     if (m_mode == MODE_Puzzle)
         StartPuzzle();
@@ -192,6 +197,7 @@ void GameScreen::StartPuzzle() {
     m_levelUpScreen->GetSummary()->SetPuzzleLayout(true);
     m_musicOn = true;
     SetMoves(0);
+    m_help->ShowHelpSequence(2, true, m_manager);
 }
 
 bool GameScreen::IsBlocked() const {
@@ -378,8 +384,9 @@ void GameScreen::ShowNoMoreMoves() {
     m_loseScreen->Show();
 }
 
-void GameScreen::ShowSpecialBlockHelp(int) {
-    // The special-block help pages are shown here once they exist.
+void GameScreen::ShowSpecialBlockHelp(int helpType) {
+    if (m_manager != nullptr)
+        m_help->ShowSpecialBlockHelp(helpType, true, m_manager);
 }
 
 void GameScreen::ContinueAfterLevelUp() {

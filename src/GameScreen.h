@@ -15,6 +15,7 @@ class BWheelArcade;
 class BWheelPuzzle;
 class Button;
 class GameBeginScreen;
+class HelpScreenSpecialBlocks;
 class InGameMenu;
 class LevelUpScreen;
 class LoseScreen;
@@ -78,6 +79,7 @@ public:
     Button* GetMenuButton() const { return m_menuButton; }
     TextNidget* GetMovesText() const { return m_movesText; }
     InGameMenu* GetInGameMenu() const { return m_inGameMenu; }
+    HelpScreenSpecialBlocks* GetHelpScreen() const { return m_help; }
 
     int m_puzzleNumber = 0;
     int m_savedWheelState = 1;
@@ -110,6 +112,7 @@ private:
     LoseScreen* m_loseScreen = nullptr;
     GameBeginScreen* m_beginScreen = nullptr;
     InGameMenu* m_inGameMenu = nullptr;
+    HelpScreenSpecialBlocks* m_help = nullptr;
     Button* m_menuButton = nullptr;
     Button* m_resetButton = nullptr;
     TextNidget* m_movesText = nullptr;

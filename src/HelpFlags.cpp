@@ -1,5 +1,7 @@
 #include "HelpFlags.h"
 
+#include <cassert>
+
 namespace {
 
 bool gPageSeen[HELP_NumScreens] = {};
@@ -11,22 +13,26 @@ bool InRange(int i, int n) {
 
 } // namespace
 
-bool IsHelpScreenSeen(int page) {
-    return InRange(page, HELP_NumScreens) && gPageSeen[page];
+bool IsHelpScreenSeen(int num) {
+    assert(num >= 0 && num < HELP_NumScreens);
+    return InRange(num, HELP_NumScreens) && gPageSeen[num];
 }
 
-void SetHelpScreenSeen(int page, bool seen) {
-    if (InRange(page, HELP_NumScreens))
-        gPageSeen[page] = seen;
+void SetHelpScreenSeen(int num, bool seen) {
+    assert(num >= 0 && num < HELP_NumScreens);
+    if (InRange(num, HELP_NumScreens))
+        gPageSeen[num] = seen;
 }
 
-bool IsHelpSequenceSeen(int sequence) {
-    return InRange(sequence, HelpSequence_Total) && gSequenceSeen[sequence];
+bool IsHelpSequenceSeen(int num) {
+    assert(num >= 0 && num < HelpSequence_Total);
+    return InRange(num, HelpSequence_Total) && gSequenceSeen[num];
 }
 
-void SetHelpSequenceSeen(int sequence, bool seen) {
-    if (InRange(sequence, HelpSequence_Total))
-        gSequenceSeen[sequence] = seen;
+void SetHelpSequenceSeen(int num, bool seen) {
+    assert(num >= 0 && num < HelpSequence_Total);
+    if (InRange(num, HelpSequence_Total))
+        gSequenceSeen[num] = seen;
 }
 
 bool AnyHelpUnseen() {

@@ -53,6 +53,16 @@ void Wheel::DeleteBlocks() {
     m_filled = false;
 }
 
+void Wheel::FillFromLayout(const int* colours, int stride) {
+    DeleteBlocks();
+    for (int r = 0; r < m_numRings; ++r)
+        for (int s = 0; s < m_numSegments; ++s) {
+            const int c = colours[r * stride + s];
+            m_cells[r][s] = c < 0 ? nullptr : new PieChunk(c);
+        }
+    m_filled = true;
+}
+
 Button* Wheel::CreateMagicButton(float x, float y) {
     auto* button = new Button(x, y, 0.09f, 0.09f);
     CTexture* atlas = SharedTex(TEX_BoomButton);

@@ -125,6 +125,12 @@ public:
                              int rings, CellGrid& grid);
     void CountMove();
 
+    // Scripted drags of the help screens: the screen moves the grabbed ring
+    // or segment itself, then lets go as the player would.
+    void ScriptGrabRing(int ring);
+    void ScriptGrabSegment(int seg);
+    void ScriptRelease();
+
     // Special blocks: a scheduled vine grows on some block, and the first
     // appearance of each special block is announced to the owner.
     void GrowVine();
@@ -215,6 +221,9 @@ protected:
     // Every block's Animate; true if one changed the wheel.
     bool AnimateBlocks(float dt);
     void DeleteBlocks();
+    // Replaces every used cell with a plain block of colours[ring * stride +
+    // segment] (-1 leaves the cell empty).
+    void FillFromLayout(const int* colours, int stride);
     void ResetMotion();
     bool IsGameHeld() const;
     void ReportOutcome();

@@ -153,3 +153,25 @@ void Wheel::RefuseMove() {
     }
     EndDrag(true);
 }
+
+void Wheel::ScriptGrabRing(int ring) {
+    m_dragMode = DRAGMODE_RING;
+    m_dragRing = ring;
+    m_dragState = DRAG_ACTIVE;
+    m_scripted = true;
+}
+
+void Wheel::ScriptGrabSegment(int seg) {
+    m_dragSeg = seg;
+    m_dragMode = DRAGMODE_SEGMENT;
+    m_dragState = DRAG_ACTIVE;
+    m_scripted = true;
+}
+
+void Wheel::ScriptRelease() {
+    const bool snapping = BeginSnap(false);
+    m_dragMode = DRAGMODE_UNDECIDED;
+    m_scripted = false;
+    m_dragState = snapping ? DRAG_SNAPPING : DRAG_IDLE;
+    m_dragRing = m_dragSeg = -1;
+}

@@ -2,6 +2,7 @@
 
 #include "GameScreen.h"
 #include "GlWindow.h"
+#include "HelpFlags.h"
 #include "MainMenu.h"
 #include "Puzzles.h"
 #include "core/GameRandom.h"
@@ -20,6 +21,8 @@ GameFixture::GameFixture() {
     EXPECT_TRUE(app->LoadResources());
     app->GetPlayerData().SetFolder(saves.Path().string());
     InitPuzzles();
+    // Games start without their help pages unless a test asks for them.
+    SetAllHelpSeen(true);
     app->CreateScreens();
     // Text is measured against the viewport: the game's own size, although
     // the test window is smaller.
@@ -30,6 +33,7 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
+    SetAllHelpSeen(false);
     manager->RemoveAllScreens();
     manager->ApplyPending();
     app.reset();

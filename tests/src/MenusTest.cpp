@@ -68,7 +68,9 @@ TEST_F(Menus, BackWithoutTypingKeepsThePromptAsTheName) {
 }
 
 TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {
+    SetAllHelpSeen(false);
     Enter(app->GetOptionsMenu());
+    EXPECT_TRUE(app->GetOptionsMenu()->GetHelp()->IsChecked());
     OptionsMenu* options = app->GetOptionsMenu();
     SliderNidget* effects = options->GetSlider(OptionsMenu::SLIDER_Effects);
     EXPECT_FLOAT_EQ(effects->GetValue(), 0.0f); // full volume at the top
@@ -77,7 +79,6 @@ TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {
     EXPECT_FLOAT_EQ(app->GetSoundEngine()->GetEffectsVolume(), 0.25f);
     EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_Pop]);
     // "In Game Help" unchecked marks every page seen, checked unseen again.
-    SetAllHelpSeen(false);
     ClickCentreOf(options->GetHelp());
     EXPECT_FALSE(AnyHelpUnseen());
     ClickCentreOf(options->GetHelp());

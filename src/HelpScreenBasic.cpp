@@ -1,0 +1,37 @@
+#include "HelpScreenBasic.h"
+
+#include "BWheelHelp.h"
+
+HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
+
+void HelpScreenBasic::SetUp(QuilletApp*, int mode) {
+    m_mode = mode;
+    m_rotationWheel = new BWheelHelp(nullptr);
+    m_slideWheel = new BWheelHelp(nullptr);
+    m_slideWheel->m_variant = false;
+    for (BWheelHelp* wheel : {m_rotationWheel, m_slideWheel}) {
+        wheel->SetPosition(m_x, m_y);
+        wheel->SetSize(0.8f, 0.8f);
+        wheel->Init();
+        wheel->StartGame(true, false, nullptr);
+        wheel->Disable();
+        AddChild(wheel);
+    }
+}
+
+void HelpScreenBasic::OnShow() {
+    if (m_rotationWheel == nullptr)
+        return;
+    m_rotationWheel->Hide();
+    m_slideWheel->Hide();
+    BWheelHelp* shown = m_mode == 1 ? m_rotationWheel : m_slideWheel;
+    shown->Show();
+    shown->StartGame(true, false, nullptr);
+    shown->Disable();
+    (m_mode == 1 ? m_rotationScript : m_slideScript).Start();
+}
+
+void HelpScreenBasic::Update(float dt) {
+    m_rotationScript.Step(dt, *m_rotationWheel);
+    m_slideScript.Step(dt, *m_slideWheel);
+}

@@ -1,0 +1,42 @@
+#include "HelpScreenPuzzle.h"
+
+#include "BWheelHelpPuzzle.h"
+
+HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
+
+void HelpScreenPuzzle::SetUp(QuilletApp*) {
+    for (BWheelHelpPuzzle** pair : {m_rotation, m_slide}) {
+        pair[0] = new BWheelHelpPuzzle(nullptr, false);
+        pair[1] = new BWheelHelpPuzzle(nullptr, true);
+        pair[0]->SetPosition(m_x, m_y);
+        pair[0]->SetSize(0.8f, 0.8f);
+        pair[1]->SetPosition(0.45f, 0.1f);
+        pair[1]->SetSize(0.2f, 0.2f);
+        for (BWheelHelpPuzzle* wheel : {pair[0], pair[1]}) {
+            wheel->m_variant = pair == m_rotation;
+            wheel->Init();
+            wheel->StartGame(true, false, nullptr);
+            wheel->Disable();
+            AddChild(wheel);
+        }
+    }
+}
+
+void HelpScreenPuzzle::OnShow() {
+    if (m_rotation[0] == nullptr)
+        return;
+    for (BWheelHelpPuzzle* wheel : {m_rotation[0], m_rotation[1], m_slide[0], m_slide[1]})
+        wheel->Hide();
+    BWheelHelpPuzzle** shown = m_mode == 1 ? m_rotation : m_slide;
+    for (int i = 0; i < 2; ++i) {
+        shown[i]->Show();
+        shown[i]->StartGame(true, false, nullptr);
+        shown[i]->Disable();
+    }
+    (m_mode == 1 ? m_rotationScript : m_slideScript).Start();
+}
+
+void HelpScreenPuzzle::Update(float dt) {
+    m_rotationScript.Step(dt, *m_rotation[0]);
+    m_slideScript.Step(dt, *m_slide[0]);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The puzzle help's demonstration: a wheel turned (or slid) by a script until
+// it equals the small goal wheel beside it.
+#include "HelpScript.h"
+#include "widgets/Nidget.h"
+
+class BWheelHelpPuzzle;
+class QuilletApp;
+
+class HelpScreenPuzzle : public Nidget {
+public:
+    HelpScreenPuzzle(float x, float y);
+
+    void SetUp(QuilletApp* app);
+    void SetMode(int mode) { m_mode = mode; }
+    void OnShow() override;
+    void Update(float dt) override;
+
+    BWheelHelpPuzzle* GetWheel(bool rotation) const {
+        return rotation ? m_rotation[0] : m_slide[0];
+    }
+    BWheelHelpPuzzle* GetGoal(bool rotation) const { return rotation ? m_rotation[1] : m_slide[1]; }
+
+private:
+    int m_mode = 1;                       // 1 rotation, 0 slide
+    BWheelHelpPuzzle* m_rotation[2] = {}; // the big wheel and its goal
+    BWheelHelpPuzzle* m_slide[2] = {};
+    HelpScript m_rotationScript{true, true};
+    HelpScript m_slideScript{false, true};
+};

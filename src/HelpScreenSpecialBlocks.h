@@ -1,0 +1,73 @@
+#pragma once
+// The help pages over the game screen: a panel with a title, a text and a
+// live demonstration (a special block, the magic essence, the controls, the
+// puzzle moves or the progress ring), shown alone the first time a special
+// block appears or as a sequence at the start of a mode.
+#include "widgets/Nidget.h"
+
+class Button;
+class CheckboxNidget;
+class HelpScreenBasic;
+class HelpScreenPuzzle;
+class Overlay;
+class ProgressRing;
+class QuilletApp;
+class SpecialBlockHelpWheel;
+class TextNidget;
+
+class HelpScreenSpecialBlocks : public Nidget {
+public:
+    HelpScreenSpecialBlocks();
+    ~HelpScreenSpecialBlocks() override;
+
+    void Create(QuilletApp* app);
+    void ShowSpecialBlockHelp(int type, bool onlyIfNotSeen, ScreenManager* manager);
+    void ShowHelpSequence(int sequence, bool onlyIfNotSeen, ScreenManager* manager);
+
+    void Attach(ScreenManager* manager) override;
+    void Detach() override;
+    void Update(float dt) override;
+    void OnClick(int button, Nidget* sender) override;
+
+    int GetPage() const { return m_page; }
+    TextNidget* GetTitle() const { return m_title; }
+    Button* GetOk() const { return m_ok; }
+    Button* GetNext() const { return m_next; }
+    Button* GetBack() const { return m_back; }
+    Button* GetSkip() const { return m_skip; }
+    CheckboxNidget* GetHideThisHelp() const { return m_hide; }
+    ProgressRing* GetRing() const { return m_ring; }
+    SpecialBlockHelpWheel* GetHelpWheel() const { return m_helpWheel; }
+    HelpScreenBasic* GetBasicHelp() const { return m_basic; }
+    HelpScreenPuzzle* GetPuzzleHelp() const { return m_puzzle; }
+
+private:
+    void ShowPage();
+    void ShowButtons();
+    void RunNormalGoal(float dt);
+    void RunArcadeGoal();
+    Button* MakeButton(float x, const char* label);
+
+    QuilletApp* m_app = nullptr;
+    int m_page = 0;
+    float m_buttonWidth = 0.1f, m_buttonHeight = 0.075f;
+    bool m_inSequence = false;
+    int m_sequenceNum = 0;
+    int m_sequenceIndex = 0;
+    int m_sequenceLength = 0;
+    bool m_automatic = false;
+    float m_timer = 0.0f;
+    Overlay* m_panel = nullptr;
+    SpecialBlockHelpWheel* m_helpWheel = nullptr;
+    Button* m_magicButton = nullptr;
+    TextNidget* m_title = nullptr;
+    TextNidget* m_body = nullptr;
+    HelpScreenBasic* m_basic = nullptr;
+    HelpScreenPuzzle* m_puzzle = nullptr;
+    ProgressRing* m_ring = nullptr;
+    CheckboxNidget* m_hide = nullptr;
+    Button* m_ok = nullptr;
+    Button* m_next = nullptr;
+    Button* m_back = nullptr;
+    Button* m_skip = nullptr;
+};
