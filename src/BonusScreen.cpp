@@ -89,6 +89,7 @@ void BonusScreen::OnShow() {
     m_shownTime = 0;
     m_shownCount[0] = m_shownCount[1] = m_shownCount[2] = 0;
     m_skip = false;
+    m_leaving = false;
     GetValue(4)->SetText(Rate());
     for (TextNidget* row : m_rows)
         row->Hide();
@@ -177,8 +178,10 @@ void BonusScreen::MouseDown(int) {
         m_skip = true;
         return;
     }
-    if (m_manager != nullptr)
+    if (m_manager != nullptr && !m_leaving) {
+        m_leaving = true;
         m_manager->AddMoveTween({this}, 0.0f, -1.0f, 0.0f, 0.0f, 0.2f, this, TAG_SlidOut);
+    }
 }
 
 void BonusScreen::ChildMouseDown(int button, Nidget*) {

@@ -57,5 +57,6 @@ private:
     int m_shownTime = 0;
     int m_shownCount[3] = {0, 0, 0};
     bool m_skip = false;
-    bool m_acted = false; // a waiting step acted this frame
+    bool m_leaving = false; // sliding out: further clicks wait
+    bool m_acted = false;   // a waiting step acted this frame
 };

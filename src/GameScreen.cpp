@@ -157,6 +157,11 @@ void GameScreen::RestartGame() {
     m_levelDisplay->Show();
     m_menuButton->Show();
     HideOverlays();
+    // Nothing of the last game carries over: not a pending arcade penalty,
+    // not buttons left disabled by a level end.
+    m_continueAfterLose = false;
+    m_loseScreen->m_continue = false;
+    EnableButtons();
     if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
         m_currentWheel = m_mode == MODE_Relaxed ? static_cast<Wheel*>(m_relaxedWheel)
                                                 : static_cast<Wheel*>(m_arcadeWheel);
@@ -305,7 +310,11 @@ void GameScreen::OpenInGameMenu() {
 // Leaving the window pauses the game with the in-game menu, unless a level
 // summary or the lose screen is up.
 void GameScreen::OnPause() {
-    if (IsBlocked() || IsShowing(m_levelUpScreen) || IsShowing(m_loseScreen))
+    // The application marks itself paused before it tells the screens, so
+    // only "something else is up" counts here.
+    const bool blocked =
+        m_manager == nullptr || !m_manager->IsRegistered(this) || !m_manager->IsOnlyTopLevel(this);
+    if (blocked || IsShowing(m_levelUpScreen) || IsShowing(m_loseScreen))
         return;
     OpenInGameMenu();
 }
@@ -374,6 +383,8 @@ void GameScreen::OnGameLost() {
     m_resetButton->Disable();
     m_loseScreen->m_reason =
         m_mode == MODE_Arcade ? LoseScreen::REASON_OutOfTime : LoseScreen::REASON_NoMoreMoves;
+    m_loseScreen->m_continue = false;
+    m_continueAfterLose = false;
     m_loseScreen->Show();
 }
 

@@ -73,6 +73,9 @@ void HelpScreenSpecialBlocks::Create(QuilletApp* app) {
     m_hide->SetImages(&app->GetTexture(TEX_CheckboxOn), kU, kV, &app->GetTexture(TEX_CheckboxOff),
                       kU, kV);
     m_hide->Init();
+    // A little smaller than the page text, so the caption stops short of
+    // the "Skip" button beside it.
+    m_hide->SetLabelScale(0.75f);
     m_ok = MakeButton(0.625f, "Ok");
     m_next = MakeButton(0.625f, "Next");
     m_back = MakeButton(0.5f, "Back");

@@ -76,10 +76,13 @@ void HighScoreMenu::SelectTable(int table) {
     ShowTable();
 }
 
+// Only a qualifying score waits to be entered: one that does not must not
+// turn up later in another table.
 bool HighScoreMenu::Qualifies(int score, int level) {
-    m_pendingScore = score;
-    m_pendingLevel = level;
-    return score > m_tables[m_currentTable][kTableEntries - 1].score;
+    const bool qualifies = score > m_tables[m_currentTable][kTableEntries - 1].score;
+    m_pendingScore = qualifies ? score : 0;
+    m_pendingLevel = qualifies ? level : 0;
+    return qualifies;
 }
 
 void HighScoreMenu::ShowTable() {

@@ -37,7 +37,7 @@ CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
 
 void OptionsMenu::Create(QuilletApp* app) {
     m_app = app;
-    m_confirmedFullscreen = app->IsFullscreen();
+    m_confirmedFullscreen = m_openedFullscreen = app->IsFullscreen();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
@@ -113,7 +113,7 @@ void OptionsMenu::OnClick(int, Nidget* sender) {
         return;
     m_confirmedMute = m_mute->IsChecked();
     m_confirmedFullscreen = m_fullscreen->IsChecked();
-    if (m_confirmedFullscreen != m_app->IsFullscreen()) {
+    if (m_confirmedFullscreen != m_openedFullscreen) {
         Platform* platform = m_app->GetPlatform();
         platform->ShowCursor(true);
         platform->MessageBox(MessageBoxRequest{

@@ -45,4 +45,5 @@ private:
     Button* m_back = nullptr;
     bool m_confirmedMute = false;
     bool m_confirmedFullscreen = true;
+    bool m_openedFullscreen = true; // the mode the window was opened in
 };

@@ -39,6 +39,9 @@ void PuzzleSelectMenu::DeleteContent() {
 
 void PuzzleSelectMenu::Create(QuilletApp* app) {
     m_app = app;
+    // A rebuild: no tween may go on moving the old content.
+    if (!m_children.empty())
+        app->GetScreenManager()->ClearTweens();
     DeleteContent();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
@@ -196,6 +199,7 @@ void PuzzleSelectMenu::OnClick(int, Nidget* sender) {
 
 // The menu fades out while the preview grows into the game's wheel.
 void PuzzleSelectMenu::StartChosenPuzzle() {
+    m_back->Disable(); // the way into the game is under way
     m_preview->m_showTarget = false;
     m_preview->m_puzzleIndex = m_chosen;
     m_preview->FillWheel();
@@ -228,6 +232,7 @@ void PuzzleSelectMenu::OnTweenDone(int tag) {
         break;
     case TAG_ButtonsBack:
         m_hoverFrozen = false;
+        m_back->Enable();
         break;
     default:
         m_fadeRunning = false;

@@ -39,6 +39,11 @@ void CheckboxNidget::ShowState() {
     m_picture->SetTexture(image.texture, image.u, image.v);
 }
 
+void CheckboxNidget::SetLabelScale(float scale) {
+    if (m_label != nullptr)
+        m_label->SetScale(scale);
+}
+
 void CheckboxNidget::SetChecked(bool checked) {
     m_checked = checked;
     ShowState();

@@ -18,6 +18,8 @@ public:
 
     // Both before Init.
     void SetFont(NFont* font) { m_labelFont = font; }
+    // The caption's size (after Init).
+    void SetLabelScale(float scale);
     void SetImages(CTexture* checked, const float cu[4], const float cv[4], CTexture* unchecked,
                    const float uu[4], const float uv[4]);
 

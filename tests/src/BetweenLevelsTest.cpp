@@ -2,11 +2,13 @@
 // reveal.
 #include "GameFixture.h"
 
+#include "BWheel.h"
 #include "BonusScreen.h"
 #include "GameScreen.h"
 #include "LevelUpScreen.h"
 #include "LoseScreen.h"
 #include "LoseScreenPopup.h"
+#include "ScoreWidget.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
 #include "widgets/TextNidget.h"
@@ -102,4 +104,24 @@ TEST_F(BetweenLevels, TheRevealCountsWithSparklesUnlessAClickSkipsIt) {
     EXPECT_EQ(s->GetRevealStep(), 14);
     EXPECT_EQ(s->GetValue(0)->GetText(), "2:05");
     EXPECT_EQ(s->GetEffects().size(), 0u);
+}
+
+TEST_F(BetweenLevels, ADoubleClickOnTheSummaryEndsTheLevelOnce) {
+    game->GetRelaxedWheel()->m_score = game->GetRelaxedWheel()->GetLevelTarget();
+    game->OnLevelComplete();
+    Run(10.0f); // title, slide-in, whole reveal
+    ASSERT_EQ(Summary()->GetRevealStep(), 14);
+    Summary()->MouseDown(0);
+    Summary()->MouseDown(0);
+    Run(0.5f);
+    EXPECT_EQ(game->GetLevelDisplay()->GetScore(), 2.0f);
+}
+
+TEST_F(BetweenLevels, ANewGameForgetsAPendingArcadePenalty) {
+    game->ShowNoMoreMoves();
+    EnterGame(MODE_Relaxed);
+    Run(0.1f);
+    game->OnGameLost();
+    Run(4.2f);
+    EXPECT_FALSE(game->GetLoseScreen()->GetPopup()->IsHidden()); // "Game Over" waits
 }

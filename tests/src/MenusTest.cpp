@@ -122,3 +122,20 @@ TEST_F(Menus, QuittingFromTheGameGoesToTheMainMenu) {
     EXPECT_TRUE(manager->IsRegistered(menu));
     EXPECT_FALSE(manager->IsRegistered(game));
 }
+
+TEST_F(Menus, AScoreThatDoesNotQualifyIsNotKeptForLater) {
+    EXPECT_FALSE(scores()->Qualifies(0, 1));
+    scores()->SelectTable(HighScoreMenu::TABLE_Arcade);
+    Enter(scores());
+    EXPECT_EQ(scores()->GetEditingRow(), -1);
+}
+
+TEST_F(Menus, LeavingTheWindowOpensTheInGameMenu) {
+    EnterGame(MODE_Relaxed);
+    Run(0.1f);
+    app->SetPaused(true); // as the application does before telling the screens
+    game->OnPause();
+    app->SetPaused(false);
+    manager->ApplyPending();
+    EXPECT_TRUE(manager->IsRegistered(game->GetInGameMenu()));
+}
