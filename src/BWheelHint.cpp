@@ -5,6 +5,7 @@
 #include "BWheel.h"
 
 #include "QuilletApp.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -28,20 +29,7 @@ void Bind(int texture) {
 // A square of half-size h at (x, y) turned by degrees; the picture's +u
 // points along local +x (its arrow direction), its top towards local -y.
 void Square(float x, float y, float h, float degrees) {
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    glRotatef(degrees, 0, 0, 1);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-h, -h);
-    glTexCoord2f(1, 1);
-    glVertex2f(h, -h);
-    glTexCoord2f(1, 0);
-    glVertex2f(h, h);
-    glTexCoord2f(0, 0);
-    glVertex2f(-h, h);
-    glEnd();
-    glPopMatrix();
+    SpriteQuad::Draw(x, y, h, degrees);
 }
 
 } // namespace

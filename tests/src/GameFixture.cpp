@@ -18,15 +18,15 @@ GameFixture::GameFixture() {
     sound = app->InstallRecordingSound();
     for (int i = 0; i < kSoundCount; ++i)
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
+    // Text is measured against the viewport: the game's own size, although
+    // the test window is smaller, and before any screen measures its texts.
+    app->SetOrtho();
     EXPECT_TRUE(app->LoadResources());
     app->GetPlayerData().SetFolder(saves.Path().string());
     InitPuzzles();
     // Games start without their help pages unless a test asks for them.
     SetAllHelpSeen(true);
     app->CreateScreens();
-    // Text is measured against the viewport: the game's own size, although
-    // the test window is smaller.
-    app->SetOrtho();
     manager = app->GetScreenManager();
     game = app->GetGameScreen();
     menu = app->GetMainMenu();
