@@ -4,6 +4,11 @@
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
+HelpScreenBasic::~HelpScreenBasic() {
+    delete m_rotationWheel;
+    delete m_slideWheel;
+}
+
 void HelpScreenBasic::SetUp(QuilletApp*, int mode) {
     m_mode = mode;
     m_rotationWheel = new BWheelHelp(nullptr);

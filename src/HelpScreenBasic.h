@@ -10,6 +10,7 @@ class QuilletApp;
 class HelpScreenBasic : public Nidget {
 public:
     HelpScreenBasic(float x, float y);
+    ~HelpScreenBasic() override;
 
     void SetUp(QuilletApp* app, int mode);
     void SetMode(int mode) { m_mode = mode; }

@@ -4,6 +4,11 @@
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
+HelpScreenPuzzle::~HelpScreenPuzzle() {
+    for (BWheelHelpPuzzle* wheel : {m_rotation[0], m_rotation[1], m_slide[0], m_slide[1]})
+        delete wheel;
+}
+
 void HelpScreenPuzzle::SetUp(QuilletApp*) {
     for (BWheelHelpPuzzle** pair : {m_rotation, m_slide}) {
         pair[0] = new BWheelHelpPuzzle(nullptr, false);

@@ -10,6 +10,7 @@ class QuilletApp;
 class HelpScreenPuzzle : public Nidget {
 public:
     HelpScreenPuzzle(float x, float y);
+    ~HelpScreenPuzzle() override;
 
     void SetUp(QuilletApp* app);
     void SetMode(int mode) { m_mode = mode; }

@@ -205,6 +205,7 @@ void HelpScreenSpecialBlocks::OnClick(int, Nidget* sender) {
     } else if (m_inSequence && sender == m_back) {
         --m_sequenceIndex;
         assert(m_sequenceIndex >= 0);
+        assert(gHelpSequence[m_sequenceNum][m_sequenceIndex] != -1);
         m_page = gHelpSequence[m_sequenceNum][m_sequenceIndex];
         ShowPage();
     }
