@@ -37,6 +37,10 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 }
 
 QuilletApp::~QuilletApp() {
+    // The effects and buttons hold these for everyone; they go with us.
+    SparkleTrail::SetTexture(nullptr);
+    SparklePooEffect2::SetTexture(nullptr);
+    Button::SetClickSound(nullptr, 0);
     delete m_gameScreen;
     delete m_highScoreMenu;
     delete m_optionsMenu;
