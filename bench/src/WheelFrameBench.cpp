@@ -1,7 +1,7 @@
 // One frame of a full six-by-six wheel drawn with the game's pictures at
 // 1024 x 768 (update and draw through the screen manager, every block's nine
 // glints, a sliding segment) with 200 live sparkles in flight.
-#include "FakePlatform.h"
+#include "GameTestApp.h"
 #include "GlWindow.h"
 #include "QuilletApp.h"
 #include "Wheel.h"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 constexpr int kSparkles = 200;
-
-class BenchApp : public QuilletApp {
-public:
-    BenchApp() : QuilletApp(std::make_unique<FakePlatform>()) { m_osCursorVisible = false; }
-    void SetMouse(int x, int y) {
-        m_mouseX = static_cast<int16_t>(x);
-        m_mouseY = static_cast<int16_t>(y);
-    }
-};
 
 class BenchWheel : public Wheel {
 public:
@@ -56,7 +47,7 @@ void TopUpSparkles(Wheel& wheel, int count) {
 void WheelFrame(benchmark::State& state) {
     GlWindow::Get(kW, kH);
     DataFolder::Set(ZANDREL_DATA_DIR);
-    auto app = std::make_unique<BenchApp>();
+    auto app = std::make_unique<GameTestApp>(kW, kH);
     gApp = app.get();
     app->InitGL();
     app->Resize(kW, kH);

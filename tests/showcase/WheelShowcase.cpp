@@ -3,7 +3,7 @@
 // the game's real pictures, and saves the window as a PNG to look at.
 // Usage: wheel_showcase OUT.png
 #include "BombPieChunk.h"
-#include "FakePlatform.h"
+#include "GameTestApp.h"
 #include "GlWindow.h"
 #include "LockPieChunk.h"
 #include "PngWriter.h"
@@ -23,17 +23,6 @@
 namespace {
 
 constexpr int kW = 1024, kH = 768;
-
-class ShowcaseApp : public QuilletApp {
-public:
-    ShowcaseApp() : QuilletApp(std::make_unique<FakePlatform>()) {
-        m_osCursorVisible = false; // the mouse is in the window: the game draws it
-    }
-    void SetMouse(int x, int y) {
-        m_mouseX = static_cast<int16_t>(x);
-        m_mouseY = static_cast<int16_t>(y);
-    }
-};
 
 class ShowcaseWheel : public Wheel {
 public:
@@ -98,7 +87,7 @@ int main(int argc, char** argv) {
     GlWindow::Get(kW, kH);
     GameRandom::Seed(7);
     DataFolder::Set(ZANDREL_DATA_DIR);
-    auto app = std::make_unique<ShowcaseApp>();
+    auto app = std::make_unique<GameTestApp>(kW, kH);
     gApp = app.get();
     app->InitGL();
     app->Resize(kW, kH);

@@ -13,7 +13,7 @@ GameFixture::GameFixture() {
     GlWindow::Get();
     GameRandom::Seed(77);
     DataFolder::Set(ZANDREL_DATA_DIR);
-    app = std::make_unique<WheelApp>(1024, 768);
+    app = std::make_unique<GameTestApp>(1024, 768);
     gApp = app.get();
     sound = app->InstallRecordingSound();
     for (int i = 0; i < kSoundCount; ++i)

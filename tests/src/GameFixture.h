@@ -23,7 +23,7 @@ protected:
     void EnterGame(int mode);
 
     TempDir saves; // the player's files
-    std::unique_ptr<WheelApp> app;
+    std::unique_ptr<GameTestApp> app;
     RecordingSoundEngine* sound = nullptr;
     ScreenManager* manager = nullptr;
     GameScreen* game = nullptr;

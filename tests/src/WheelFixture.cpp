@@ -12,7 +12,7 @@ WheelFixture::WheelFixture(int width, int height) {
     // test window.
     GlWindow::Get();
     GameRandom::Seed(1234);
-    app = std::make_unique<WheelApp>(width, height);
+    app = std::make_unique<GameTestApp>(width, height);
     gApp = app.get();
     sound = app->InstallRecordingSound();
     for (int i = 0; i < kSoundCount; ++i)

@@ -3,7 +3,7 @@
 // six-by-six test wheel inside a stand-in game screen, an owner that records
 // what the wheel tells it, and helpers to set blocks and run frames.
 #include "BWheel.h"
-#include "FakePlatform.h"
+#include "GameTestApp.h"
 #include "PieChunk.h"
 #include "QuilletApp.h"
 #include "Wheel.h"
@@ -14,40 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A sound engine that remembers what it was asked to play.
-class RecordingSoundEngine : public SoundEngine {
-public:
-    struct Played {
-        ALuint buffer;
-        float gain, pitch;
-    };
-    void PlaySound(ALuint buffer, float gain, float pitch) override {
-        played.push_back({buffer, gain, pitch});
-    }
-    std::vector<Played> played;
-};
-
-// The application with its window size and mouse open to tests.
-class WheelApp : public QuilletApp {
-public:
-    RecordingSoundEngine* InstallRecordingSound() {
-        auto engine = std::make_unique<RecordingSoundEngine>();
-        RecordingSoundEngine* raw = engine.get();
-        m_soundEngine = std::move(engine);
-        return raw;
-    }
-    WheelApp(int width, int height) : QuilletApp(std::make_unique<FakePlatform>()) {
-        m_width = width;
-        m_height = height;
-        m_osCursorVisible = false; // the mouse is in the window
-    }
-    void SetMouse(int x, int y) {
-        m_mouseX = static_cast<int16_t>(x);
-        m_mouseY = static_cast<int16_t>(y);
-    }
-    void SetPaused(bool paused) { m_paused = paused; }
-};
 
 struct RecordingOwner : WheelOwner {
     std::vector<std::string> calls;
@@ -130,7 +96,7 @@ protected:
 
     RecordingSoundEngine* sound = nullptr;
 
-    std::unique_ptr<WheelApp> app;
+    std::unique_ptr<GameTestApp> app;
     RecordingOwner owner;
     Nidget* screen = nullptr;
     Wheel* installed = nullptr; // the wheel on the screen, whatever its class

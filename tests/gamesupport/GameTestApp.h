@@ -1,0 +1,30 @@
+#pragma once
+// The game's application object for tests, benchmarks and showcases: on the
+// fake platform, with its window size, mouse and pause state open to the
+// caller, the mouse inside the window (the game draws the cursor), and a
+// sound engine that can be swapped for one that records what is played.
+#include "FakePlatform.h"
+#include "QuilletApp.h"
+#include "RecordingSoundEngine.h"
+
+#include <memory>
+
+class GameTestApp : public QuilletApp {
+public:
+    RecordingSoundEngine* InstallRecordingSound() {
+        auto engine = std::make_unique<RecordingSoundEngine>();
+        RecordingSoundEngine* raw = engine.get();
+        m_soundEngine = std::move(engine);
+        return raw;
+    }
+    GameTestApp(int width, int height) : QuilletApp(std::make_unique<FakePlatform>()) {
+        m_width = width;
+        m_height = height;
+        m_osCursorVisible = false; // the mouse is in the window
+    }
+    void SetMouse(int x, int y) {
+        m_mouseX = static_cast<int16_t>(x);
+        m_mouseY = static_cast<int16_t>(y);
+    }
+    void SetPaused(bool paused) { m_paused = paused; }
+};
