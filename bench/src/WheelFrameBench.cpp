@@ -57,13 +57,8 @@ void WheelFrame(benchmark::State& state) {
     }
     Nidget screen(0, 0, 1, 1);
     BenchWheel wheel;
-    wheel.SetPosition(0.1f, 0.1f);
-    wheel.SetSize(0.8f, 0.8f);
-    wheel.Init();
-    screen.AddChild(&wheel);
-    app->SetPlayScreen(&screen);
+    app->PlayOn(screen, wheel);
     ScreenManager& manager = *app->GetScreenManager();
-    manager.Register(&screen);
     wheel.StartGame(false, false, nullptr);
     wheel.SetGameState(WHEEL_PLAYING);
     app->SetMouse(kW / 2 + 100, kH / 2 + 40); // hovering a cell: its glints chase the mouse

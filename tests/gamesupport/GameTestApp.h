@@ -6,6 +6,8 @@
 #include "FakePlatform.h"
 #include "QuilletApp.h"
 #include "RecordingSoundEngine.h"
+#include "Wheel.h"
+#include "core/ScreenManager.h"
 
 #include <memory>
 
@@ -27,4 +29,17 @@ public:
         m_mouseY = static_cast<int16_t>(y);
     }
     void SetPaused(bool paused) { m_paused = paused; }
+
+    // Puts the wheel where the game screen has its wheels, on the stand-in
+    // screen, registers that screen as the one play happens on, and lays it
+    // out; the wheel is not started.
+    void PlayOn(Nidget& screen, Wheel& wheel) {
+        wheel.SetPosition(0.1f, 0.1f);
+        wheel.SetSize(0.8f, 0.8f);
+        wheel.Init();
+        screen.AddChild(&wheel);
+        SetPlayScreen(&screen);
+        GetScreenManager()->Register(&screen);
+        GetScreenManager()->Relayout(m_width, m_height);
+    }
 };

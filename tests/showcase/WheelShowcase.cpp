@@ -97,14 +97,8 @@ int main(int argc, char** argv) {
     }
     Nidget screen(0, 0, 1, 1);
     ShowcaseWheel wheel;
-    wheel.SetPosition(0.1f, 0.1f);
-    wheel.SetSize(0.8f, 0.8f);
-    wheel.Init();
-    screen.AddChild(&wheel);
-    app->SetPlayScreen(&screen);
+    app->PlayOn(screen, wheel);
     ScreenManager& manager = *app->GetScreenManager();
-    manager.Register(&screen);
-    manager.Relayout(kW, kH);
     wheel.StartGame(false, false, nullptr);
     wheel.SetGameState(WHEEL_PLAYING);
     PlaceSpecialBlocks(wheel);

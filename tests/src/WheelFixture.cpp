@@ -31,13 +31,7 @@ void WheelFixture::InstallWheel(Wheel* fresh) {
     screen = new Nidget(0, 0, 1, 1);
     installed = fresh;
     wheel = dynamic_cast<TestWheel*>(fresh);
-    installed->SetPosition(0.1f, 0.1f);
-    installed->SetSize(0.8f, 0.8f);
-    installed->Init();
-    screen->AddChild(installed);
-    app->SetPlayScreen(screen);
-    app->GetScreenManager()->Register(screen);
-    app->GetScreenManager()->Relayout(app->GetWidth(), app->GetHeight());
+    app->PlayOn(*screen, *installed);
 }
 
 WheelFixture::~WheelFixture() {
