@@ -81,13 +81,13 @@ bool BWheel::IsGameLost() {
     return moves.empty() && m_magicCharges == 0;
 }
 
-void BWheel::ShowHint() {
+bool BWheel::ShowHint() {
     if (m_dragState != DRAG_IDLE || m_snapState != SNAP_NONE || IsBusy())
-        return;
+        return false;
     std::vector<Move> moves;
     FindMoves(moves);
     if (moves.empty() && m_magicCharges <= 0)
-        return;
+        return false;
     m_hintTime = 0.0f;
     m_hintActive = true;
     m_hintDuration = 5.0f;
@@ -96,4 +96,5 @@ void BWheel::ShowHint() {
     m_hintOnButton = moves.empty();
     if (!m_hintOnButton)
         m_hintMove = moves[static_cast<size_t>(GameRandom::Below(static_cast<int>(moves.size())))];
+    return true;
 }

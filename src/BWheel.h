@@ -17,15 +17,20 @@ public:
     void StartGame(bool allowAnyMove, bool slideThroughCentre, ScoreWidget* score) override;
     void ComputeLevelTarget() override;
     bool IsGameLost() override;
+    // A new wheel is dealt again until it offers the player a move.
+    void FillWheel() override;
     PieChunk* CreateBlock() override;
     PieChunk* CreateRefillBlock() override;
     void FindMoves(std::vector<Move>& moves) override;
-    void ShowHint() override;
+    bool ShowHint() override;
     void DrawHint(float dt) override;
 
     const LevelTable* GetLevels() const { return m_levels; }
 
 protected:
+    void DealWheelRefill() override;
+    bool HasMove();
+
     const LevelTable* m_levels;
 
 private:
@@ -33,6 +38,14 @@ private:
         int tough = 0, locked = 0, orange = 0, black = 0;
     };
     Census CountBlocks() const;
+    // What the block supply remembers between blocks, so that a deal thrown
+    // away leaves no trace in it.
+    struct SupplyState {
+        int pendingLocks, seenTough;
+        float lockTimer;
+    };
+    SupplyState SaveSupply() const { return {m_pendingLocks, m_seenTough, m_lockTimer}; }
+    void RestoreSupply(const SupplyState& state);
     void FindRingMoves(std::vector<Move>& moves);
     void FindSegmentMoves(std::vector<Move>& moves);
     float HintAlpha() const;

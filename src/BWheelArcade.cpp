@@ -21,10 +21,12 @@ void BWheelArcade::ComputeLevelTarget() {
     m_drainRate = (row.drain + k * m_levels->increment.drain) * (m_progressFull / 600.0f);
 }
 
+// The meter drains only while the wheel's own clock runs: not while the
+// window is paused, nor while a menu or a help page is over the game.
 void BWheelArcade::Update(float dt) {
     Wheel::Update(dt);
     const TovApp* app = TovApp::Instance();
-    if ((app != nullptr && app->IsPaused()) || m_gameState != WHEEL_PLAYING)
+    if ((app != nullptr && app->IsPaused()) || IsGameHeld() || m_gameState != WHEEL_PLAYING)
         return;
     m_progress -= m_drainRate * dt;
     UpdateProgress(false);

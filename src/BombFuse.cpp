@@ -8,6 +8,6 @@ void BombFuse::Tick(float dt, PieChunk& block, Wheel& w) {
     m_countdown -= dt;
     if (m_countdown >= 0.0f)
         return;
-    w.SpawnSparkle(block.m_glints[GameRandom::Below(PieChunk::kGlints)], false);
-    m_countdown = m_base + m_spread * GameRandom::Unit();
+    w.SpawnSparkle(block.m_glints[EffectRandom::Below(PieChunk::kGlints)], false);
+    m_countdown = m_base + m_spread * EffectRandom::Unit();
 }

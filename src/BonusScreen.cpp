@@ -167,8 +167,8 @@ void BonusScreen::CountRow(int* shown, int real, int row, float sparkleY) {
 void BonusScreen::Sparkle(float y) {
     auto* sparkle = new FreeSparkle(0.5f, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
                                     FreeSparkle::MODE_Homing, false);
-    const float tx = GameRandom::Unit();
-    const float ty = GameRandom::Unit();
+    const float tx = EffectRandom::Unit();
+    const float ty = EffectRandom::Unit();
     sparkle->SetTarget(tx, ty);
     AddEffect(sparkle);
 }

@@ -288,7 +288,7 @@ void GameScreen::KeepMusicPlaying() {
     SoundEngine* engine = m_app->GetSoundEngine();
     if (!m_musicOn || engine == nullptr || !engine->IsMusicStopped())
         return;
-    const char* track = kGameTracks[GameRandom::Below(2)];
+    const char* track = kGameTracks[EffectRandom::Below(2)];
     engine->StopMusic();
     m_musicData.clear();
     if (auto data = LoadDataFile(track))
@@ -324,8 +324,8 @@ void GameScreen::OnClick(int, Nidget* sender) {
         if (!IsShowing(m_inGameMenu) && !IsShowing(m_app->GetOptionsMenu()))
             OpenInGameMenu();
     } else if (sender == m_hintButton && m_currentWheel != nullptr) {
-        m_currentWheel->ShowHint();
-        if (m_mode == MODE_Arcade)
+        // Arcade charges for a hint only when one appears.
+        if (m_currentWheel->ShowHint() && m_mode == MODE_Arcade)
             m_arcadeWheel->ChargeHint();
     } else if (sender == m_resetButton) {
         ++m_resetsUsed;

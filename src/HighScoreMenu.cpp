@@ -110,7 +110,7 @@ void HighScoreMenu::Attach(ScreenManager* manager) {
 
 // A pending score goes in above the first lower one (older entries win
 // ties) and the player is asked for a name.
-void HighScoreMenu::BeginEntry() {
+void HighScoreMenu::InsertPending() {
     ScoreTable& table = m_tables[m_currentTable];
     for (int i = 0; i < kTableEntries; ++i) {
         if (table[static_cast<size_t>(i)].score >= m_pendingScore)
@@ -119,11 +119,15 @@ void HighScoreMenu::BeginEntry() {
             table[static_cast<size_t>(j)] = table[static_cast<size_t>(j - 1)];
         table[static_cast<size_t>(i)] = {"BBB", m_pendingLevel, m_pendingScore};
         m_editingRow = i;
-        m_next->Hide();
-        break;
+        return;
     }
+}
+
+void HighScoreMenu::BeginEntry() {
+    InsertPending();
     if (m_editingRow < 0)
         return;
+    m_next->Hide();
     ShowTable();
     TextEntryNidget* field = m_names[m_editingRow];
     if (m_manager != nullptr)
@@ -145,6 +149,25 @@ void HighScoreMenu::CommitName() {
     m_app->GetPlayerData().SaveScores();
     m_editingRow = -1;
     m_next->Show();
+}
+
+void HighScoreMenu::KeepPendingEntry() {
+    std::string name;
+    if (m_editingRow >= 0) {
+        TextEntryNidget* field = m_names[m_editingRow];
+        if (!field->WillReplaceOnNextKey())
+            name = field->GetText();
+        field->EndEditing();
+    } else if (m_pendingScore > 0) {
+        InsertPending();
+        m_pendingScore = 0;
+    }
+    if (m_editingRow < 0)
+        return;
+    m_tables[m_currentTable][static_cast<size_t>(m_editingRow)].name =
+        name.empty() ? "Player" : name;
+    m_editingRow = -1;
+    m_app->GetPlayerData().SaveScores();
 }
 
 void HighScoreMenu::Detach() {
@@ -184,18 +207,18 @@ void HighScoreMenu::Glow(float dt) {
     if (!arrived)
         return;
     for (float& t : m_target)
-        t = static_cast<float>(GameRandom::Next() % 1000) / 1000.0f;
+        t = static_cast<float>(EffectRandom::Next() % 1000) / 1000.0f;
     Burst();
 }
 
 void HighScoreMenu::Burst() {
-    const float x = GameRandom::Unit();
-    const float y = GameRandom::Unit();
+    const float x = EffectRandom::Unit();
+    const float y = EffectRandom::Unit();
     for (int i = 0; i < kBurst; ++i) {
         auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
                                         FreeSparkle::MODE_Homing, true);
-        const float tx = GameRandom::Unit();
-        const float ty = GameRandom::Unit();
+        const float tx = EffectRandom::Unit();
+        const float ty = EffectRandom::Unit();
         sparkle->SetTarget(tx, ty);
         AddEffect(sparkle);
     }

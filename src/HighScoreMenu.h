@@ -24,6 +24,10 @@ public:
     // last score.
     bool Qualifies(int score, int level);
     void ShowTable();
+    // The window is closing: the entry being named keeps what was typed so far
+    // ("Player" when nothing was), a qualifying score not yet in its table goes
+    // in as "Player", and the tables are saved.
+    void KeepPendingEntry();
 
     void Attach(ScreenManager* manager) override;
     void Detach() override;
@@ -42,6 +46,8 @@ public:
 
 private:
     void BeginEntry();
+    // Puts the pending score into the current table; sets m_editingRow.
+    void InsertPending();
     void CommitName();
     void Glow(float dt);
     void Burst();

@@ -80,13 +80,13 @@ void MainMenu::SparkleGone(void* menu) {
 }
 
 void MainMenu::AddSparkle() {
-    const float x = GameRandom::Unit();
-    const float y = GameRandom::Unit();
+    const float x = EffectRandom::Unit();
+    const float y = EffectRandom::Unit();
     auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
                                     FreeSparkle::MODE_Homing, false);
     sparkle->SetAlpha(m_alpha);
-    const float tx = GameRandom::Unit();
-    const float ty = GameRandom::Unit();
+    const float tx = EffectRandom::Unit();
+    const float ty = EffectRandom::Unit();
     sparkle->SetTarget(tx, ty);
     sparkle->SetCallback(&MainMenu::SparkleGone, this);
     m_sparkleHolder->AddEffect(sparkle);

@@ -108,11 +108,20 @@ void OptionsMenu::ChildMouseDown(int, Nidget* child) {
         SetAllHelpSeen(!m_help->IsChecked());
 }
 
+void OptionsMenu::Confirm() {
+    m_confirmedMute = m_mute->IsChecked();
+    m_confirmedFullscreen = m_fullscreen->IsChecked();
+}
+
+void OptionsMenu::KeepChanges() {
+    Confirm();
+    m_app->GetPlayerData().SaveOptions();
+}
+
 void OptionsMenu::OnClick(int, Nidget* sender) {
     if (sender != m_back)
         return;
-    m_confirmedMute = m_mute->IsChecked();
-    m_confirmedFullscreen = m_fullscreen->IsChecked();
+    Confirm();
     if (m_confirmedFullscreen != m_openedFullscreen) {
         Platform* platform = m_app->GetPlatform();
         platform->ShowCursor(true);

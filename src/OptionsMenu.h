@@ -26,6 +26,9 @@ public:
     void OnClick(int button, Nidget* sender) override;
 
     bool GetConfirmedFullscreen() const { return m_confirmedFullscreen; }
+    // The window is closing while the menu is open: what was chosen is saved
+    // as Back would save it (the restart notice is not shown).
+    void KeepChanges();
     SliderNidget* GetSlider(int i) const { return m_sliders[i]; }
     CheckboxNidget* GetMute() const { return m_mute; }
     CheckboxNidget* GetFullscreen() const { return m_fullscreen; }
@@ -33,6 +36,7 @@ public:
     Button* GetBack() const { return m_back; }
 
 private:
+    void Confirm();
     CheckboxNidget* MakeCheckbox(float y, const char* label);
 
     QuilletApp* m_app = nullptr;

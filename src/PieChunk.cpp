@@ -41,7 +41,7 @@ bool PieChunk::TakeHit(int, int, Wheel& w) {
     --m_hitPoints;
     if (m_hitPoints > 0)
         return false;
-    const int steady = GameRandom::Below(kGlints);
+    const int steady = EffectRandom::Below(kGlints);
     for (int i = 0; i < kGlints; ++i)
         w.SpawnSparkle(m_glints[i], i != steady);
     return true;

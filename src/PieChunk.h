@@ -8,6 +8,8 @@
 #include "MatchGroup.h"
 #include "effects/BlockGlint.h"
 
+#include <cstdint>
+
 class CTexture;
 class Wheel;
 
@@ -68,14 +70,20 @@ public:
     int BuildCellStrip(const Wheel& w, int ring, int seg, int steps, float ringWidth,
                        float thickness, CellStrip& strip);
 
-    // The block moved one ring inward at the wheel's time now.
-    void MarkFallen(double now) { m_lastFallTime = now; }
+    // The block fell in the frame at the wheel's time now; order counts every
+    // fall step of the wheel, so blocks that land in the same frame are told
+    // apart by the order in which they landed.
+    void MarkFallen(double now, uint64_t order) {
+        m_lastFallTime = now;
+        m_fallOrder = order;
+    }
 
     int m_colour;
     bool m_visible = true;
     int m_hitPoints = 1;
     BlockGlint m_glints[kGlints];
     double m_lastFallTime = 0.0;
+    uint64_t m_fallOrder = 0;
     float m_texRect[4] = {0, 1, 1, 0}; // u at s 0, u at s 1, v outer edge, v inner edge
     float m_bodyColour[4] = {0.8f, 0.8f, 0.8f, 1.0f};
     float m_tint[4];

@@ -69,8 +69,8 @@ void PieChunk::DrawBody(const BlockDrawArgs& a) {
     if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.0f, strip) == 0)
         return;
     glPushMatrix();
-    m_jitterX = (2.0f * GameRandom::Unit() - 1.0f) * m_jitter;
-    m_jitterY = (2.0f * GameRandom::Unit() - 1.0f) * m_jitter;
+    m_jitterX = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
+    m_jitterY = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
     glTranslatef(m_jitterX, m_jitterY, 0);
 
     ApplyBodyColour(a);

@@ -18,8 +18,8 @@ float Clamp01(float v) {
 
 // A sparkle bounces between the ring's edges, turning the other way at each.
 void Rise(ProgressRing::Sparkle& s) {
-    s.speed = 0.1f + 0.4f * GameRandom::Unit();
-    s.spin = 10.0f + 10.0f * GameRandom::Unit();
+    s.speed = 0.1f + 0.4f * EffectRandom::Unit();
+    s.spin = 10.0f + 10.0f * EffectRandom::Unit();
 }
 
 } // namespace
@@ -29,8 +29,8 @@ ProgressRing::ProgressRing(float x, float y, float w, float h) : Nidget(x, y, w,
     assert(m_backgroundList != 0);
     m_fillList = m_backgroundList + 1;
     for (Sparkle& s : m_sparkles) {
-        s.t = GameRandom::Unit();
-        s.angle = GameRandom::Unit();
+        s.t = EffectRandom::Unit();
+        s.angle = EffectRandom::Unit();
         Rise(s);
     }
     m_radius = std::min(w, h) * 0.5f;

@@ -59,6 +59,13 @@ bool QuilletApp::IsGameInterrupted() const {
            !manager->IsOnlyTopLevel(m_playScreen);
 }
 
+void QuilletApp::OnQuit() {
+    if (m_highScoreMenu != nullptr)
+        m_highScoreMenu->KeepPendingEntry();
+    if (m_optionsMenu != nullptr && GetScreenManager()->IsRegistered(m_optionsMenu))
+        m_optionsMenu->KeepChanges();
+}
+
 void QuilletApp::Init() {
     m_playerData.SetApp(this);
     m_playerData.LoadEarlyOptions();

@@ -21,6 +21,9 @@ public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
     ~QuilletApp() override;
     void Init() override;
+    // A name being typed for a high score, or options being changed, are
+    // kept when the window closes.
+    void OnQuit() override;
 
     void LoadSharedSounds();
     // Textures, cursor and fonts; false (with quit set) when one is missing.

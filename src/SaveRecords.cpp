@@ -83,7 +83,12 @@ ScoreTable ScoreFile::DefaultTable() {
     return table;
 }
 
+// An entry with a negative level or score is damaged: it takes the default
+// entry of its place, and the file's other entries stay. The tables are then
+// put in order, best first (equal scores keep the file's order), because the
+// game inserts new entries into an ordered table.
 int ScoreFile::Parse(const std::vector<uint8_t>& bytes, ScoreTable tables[2]) {
+    const ScoreTable defaults = DefaultTable();
     const size_t whole = bytes.size() / ScoreEntry::kSize;
     int read = 0;
     for (size_t n = 0; n < whole && n < 2 * kTableEntries; ++n, ++read) {
@@ -92,7 +97,13 @@ int ScoreFile::Parse(const std::vector<uint8_t>& bytes, ScoreTable tables[2]) {
         e.name = ReadName(p);
         e.level = static_cast<int32_t>(ReadU32(p + 40));
         e.score = static_cast<int32_t>(ReadU32(p + 44));
+        if (e.level < 0 || e.score < 0)
+            e = defaults[n % kTableEntries];
     }
+    for (int t = 0; t < 2; ++t)
+        std::stable_sort(
+            tables[t].begin(), tables[t].end(),
+            [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
     return read;
 }
 

@@ -46,7 +46,9 @@ struct ScoreFile {
     // The ten "AAA" entries, 999 down to 0, levels 9 down to 0.
     static ScoreTable DefaultTable();
     // Reads the whole entries the bytes hold into the two tables (Relaxed
-    // first); entries past the end keep what they had. Returns how many.
+    // first); entries past the end keep what they had, damaged ones (negative
+    // level or score) take the default, and each table ends best first.
+    // Returns how many entries the bytes held.
     static int Parse(const std::vector<uint8_t>& bytes, ScoreTable tables[2]);
     static std::vector<uint8_t> Encode(const ScoreTable tables[2]);
 };

@@ -147,32 +147,14 @@ void Wheel::SetUp(int rings, int segments, bool allowAnyMove, bool autoMatch, in
     ResetMotion();
     m_minMatch = 3;
     m_pending.clear();
+    m_wheelRefillDue = false;
+    for (auto& dealt : m_dealtRefill)
+        dealt.clear();
 
     FillWheel();
     m_triples = m_quads = m_quintuplets = 0;
     m_seenBomb = m_seenSuperBomb = m_seenLock = m_seenMagic = m_seenTough = 0;
     m_pendingLocks = 0;
-}
-
-void Wheel::FillWheel() {
-    DeleteBlocks();
-    for (int r = 0; r < m_numRings; ++r)
-        for (int s = 0; s < m_numSegments; ++s) {
-            for (;;) {
-                PieChunk* block = CreateBlock();
-                const int c = block->m_colour;
-                const bool clash =
-                    (r > 0 && m_cells[r - 1][s]->m_colour == c) ||
-                    (s > 0 && m_cells[r][s - 1]->m_colour == c) ||
-                    (s > 0 && s == m_numSegments - 1 && m_cells[r][0]->m_colour == c);
-                if (!clash) {
-                    m_cells[r][s] = block;
-                    break;
-                }
-                delete block;
-            }
-        }
-    m_filled = true;
 }
 
 void Wheel::DropInAll() {
@@ -241,7 +223,9 @@ PieChunk* Wheel::CreateRefillBlock() {
 }
 
 void Wheel::FindMoves(std::vector<Move>&) {}
-void Wheel::ShowHint() {}
+bool Wheel::ShowHint() {
+    return false;
+}
 void Wheel::DrawHint(float) {}
 
 bool Wheel::IsBusy() const {

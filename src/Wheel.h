@@ -9,6 +9,8 @@
 #include "Move.h"
 #include "widgets/Nidget.h"
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 class BlockGlint;
@@ -64,7 +66,8 @@ public:
     virtual PieChunk* CreateBlock();
     virtual PieChunk* CreateRefillBlock();
     virtual void FindMoves(std::vector<Move>& moves);
-    virtual void ShowHint();
+    // Shows a hint if there is anything to show; true when one appears.
+    virtual bool ShowHint();
     virtual void DrawHint(float dt);
 
     // The common start of every game: counters, settings, an empty motion
@@ -221,6 +224,15 @@ protected:
     // Every block's Animate; true if one changed the wheel.
     bool AnimateBlocks(float dt);
     void DeleteBlocks();
+    // A block for cell (ring, seg) by the fill rule: none of its neighbours
+    // already on the wheel has its colour (after many tries any block will
+    // do, so a supply of few colours cannot stall the deal).
+    PieChunk* DealBlock(int ring, int seg, bool refill);
+    bool HasNeighbourOfColour(int ring, int seg, int colour) const;
+    // A wheel-wide refill (after the magic essence or the arcade penalty)
+    // may be dealt ahead: the blocks put in m_dealtRefill enter over the rim
+    // in order, innermost first. The plain wheel deals nothing ahead.
+    virtual void DealWheelRefill();
     // Replaces every used cell with a plain block of colours[ring * stride +
     // segment] (-1 leaves the cell empty).
     void FillFromLayout(const int* colours, int stride);
@@ -234,6 +246,10 @@ protected:
     bool m_filled = false;
     MatchGroupList m_pending;
     double m_clock = 0.0;
+    uint64_t m_fallSteps = 0; // every block's fall step, counted
+    // Set by the wheel-wide clear; the refill is dealt once it is over.
+    bool m_wheelRefillDue = false;
+    std::deque<std::unique_ptr<PieChunk>> m_dealtRefill[kMaxGridSide];
 
 private:
     void UpdatePlay(float dt);
@@ -245,7 +261,9 @@ private:
     void FilterLines(MatchGroup& group) const;
     void PlaceSpecialBlock(const MatchGroup& group, int placeRing, int placeSeg);
     void ClearGroup(const MatchGroup& group);
+    void CountMatched(const MatchGroup& group);
     void EndDrag(bool refused);
+    bool HasLeftGrabPoint(float u, float v) const;
     void DragSegment(float radial);
     void DragRing(float turn);
     void RefuseMove();

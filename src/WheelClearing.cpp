@@ -71,14 +71,17 @@ bool Wheel::ClearGroups(const MatchGroupList* batch) {
 void Wheel::ClearGroup(const MatchGroup& group) {
     const bool special = group.count > 3 && !group.IsExplosion();
     int movedRing = -1, movedSeg = -1, newestRing = -1, newestSeg = -1;
-    double newest = 0.0;
+    double newestTime = 0.0;
+    uint64_t newestOrder = 0;
     for (int i = 0; i < group.count; ++i) {
         const int r = group.rings[i], s = group.segments[i];
         PieChunk* block = m_cells[r][s];
         if (block == nullptr || !block->TakeHit(r, s, *this))
             continue;
-        if (block->m_lastFallTime > newest) {
-            newest = block->m_lastFallTime;
+        const double t = block->m_lastFallTime;
+        if (t > newestTime || (t > 0.0 && t == newestTime && block->m_fallOrder > newestOrder)) {
+            newestTime = t;
+            newestOrder = block->m_fallOrder;
             newestRing = r;
             newestSeg = s;
         }
@@ -124,20 +127,21 @@ void Wheel::PlaceSpecialBlock(const MatchGroup& group, int r, int s) {
     m_cells[r][s] = made;
 }
 
+// A batch deepens the cascade unless it scores nothing at all (the arcade
+// penalty's clear), so the penalty never makes the refill's matches richer.
 void Wheel::ScoreGroups(const MatchGroupList& batch) {
-    ++m_combo;
+    if (std::any_of(batch.begin(), batch.end(),
+                    [](const MatchGroup& group) { return !group.IsUnscored(); }))
+        ++m_combo;
     int running = 0;
     int order = 1;
     for (const MatchGroup& group : batch) {
-        PlayShared(SOUND_Pop, 1.0f, std::min(0.5f + 0.25f * static_cast<float>(m_combo - 1), 2.0f));
+        const int depth = std::max(m_combo, 1); // an unscored batch pops at the first pitch
+        PlayShared(SOUND_Pop, 1.0f, std::min(0.5f + 0.25f * static_cast<float>(depth - 1), 2.0f));
         if (!group.IsUnscored()) {
             const int points = ScoreForGroup(group, order);
-            if (group.count == 3)
-                ++m_triples;
-            else if (group.count == 4)
-                ++m_quads;
-            else
-                ++m_quintuplets;
+            if (!group.IsExplosion())
+                CountMatched(group);
             running += points;
             m_score += running;
             if (m_scoreDisplay)
@@ -148,6 +152,16 @@ void Wheel::ScoreGroups(const MatchGroupList& batch) {
         ++order;
     }
     CheckLevelComplete();
+}
+
+// The level summary counts the groups the player matched, not the blasts.
+void Wheel::CountMatched(const MatchGroup& group) {
+    if (group.count == 3)
+        ++m_triples;
+    else if (group.count == 4)
+        ++m_quads;
+    else
+        ++m_quintuplets;
 }
 
 void Wheel::ShowGroupPoints(const MatchGroup& group, int points) {
@@ -182,6 +196,7 @@ void Wheel::ClearAllRings(bool scored) {
         if (ring.count > 0)
             QueueGroup(ring, 0.1f + 0.15f * static_cast<float>(r));
     }
+    m_wheelRefillDue = true;
 }
 
 void Wheel::UseCharge() {

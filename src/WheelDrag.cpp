@@ -6,6 +6,7 @@
 #include "QuilletApp.h"
 #include "Wheel.h"
 #include "core/ScreenManager.h"
+#include "core/TovApp.h"
 #include "media/SoundEngine.h"
 
 #include <cmath>
@@ -13,6 +14,20 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// How far the pointer must move, in frame pixels, before a drag decides
+// between turning and sliding.
+constexpr float kDragStartPixels = 4.0f;
+
+// Into (-180, 180]: the same turn, the shorter way round.
+float ShorterTurn(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a > 180.0f)
+        a -= 360.0f;
+    else if (a <= -180.0f)
+        a += 360.0f;
+    return a;
+}
 
 // Into [0, 360) by one turn either way.
 float OneTurnInto360(float a) {
@@ -64,9 +79,14 @@ void Wheel::DragUpdate(float) {
         return;
     float u, v;
     MouseToWheel(&u, &v);
+    // A press that has not really moved yet says nothing about its direction.
+    if (m_dragMode == DRAGMODE_UNDECIDED && !HasLeftGrabPoint(u, v))
+        return;
     const float theta = 2 * kPi / static_cast<float>(m_numSegments) * static_cast<float>(m_dragSeg);
     float radial = std::sin(theta) * (u - m_grabU) + std::cos(theta) * (v - m_grabV);
-    float turn = BearingOf(u, v) - m_grabBearing;
+    // The shorter way round: a drag across the bottom centre, where the
+    // bearing jumps from 359 to 0 degrees, is a small turn, not a whole one.
+    float turn = ShorterTurn(BearingOf(u, v) - m_grabBearing);
     if (m_dragAxes == 1)
         radial = 0.0f;
     else if (m_dragAxes == 2)
@@ -88,6 +108,17 @@ void Wheel::DragUpdate(float) {
         DragSegment(radial);
     else
         DragRing(turn);
+}
+
+// Whether the pointer is more than a few frame pixels from where it pressed.
+bool Wheel::HasLeftGrabPoint(float u, float v) const {
+    const TovApp* app = TovApp::Instance();
+    const float W = static_cast<float>(app->GetWidth());
+    const float H = static_cast<float>(app->GetHeight());
+    // One wheel unit spans the rectangle's size along the window's shorter side.
+    const float pixelsPerUnit = W > H ? m_h * H : m_w * W;
+    const float du = (u - m_grabU) * pixelsPerUnit, dv = (v - m_grabV) * pixelsPerUnit;
+    return du * du + dv * dv > kDragStartPixels * kDragStartPixels;
 }
 
 // Sets m_notchClick each time the drag passes a notch (puzzle clicks).

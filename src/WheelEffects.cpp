@@ -22,10 +22,10 @@ void Wheel::SpawnSparkle(const BlockGlint& glint, bool burst) {
                                     burst ? FreeSparkle::MODE_Straight : FreeSparkle::MODE_Homing,
                                     m_sparkleStyle);
     // Homing sparkles fly off to a corner of the window.
-    const int cx = GameRandom::Below(2);
-    const int cy = GameRandom::Below(2);
-    const float ry = GameRandom::Unit();
-    const float rx = GameRandom::Unit();
+    const int cx = EffectRandom::Below(2);
+    const int cy = EffectRandom::Below(2);
+    const float ry = EffectRandom::Unit();
+    const float rx = EffectRandom::Unit();
     sparkle->SetTarget(static_cast<float>(cx) - 0.05f + 0.1f * rx,
                        static_cast<float>(cy) - 0.05f + 0.1f * ry);
     AddEffect(sparkle);

@@ -40,7 +40,7 @@ bool Wheel::FallStep(float dt) {
             float& offset = m_fallOffset[r][s];
             speed = std::min(speed + m_fallAccel * dt, m_maxFallSpeed);
             if (block != nullptr)
-                block->MarkFallen(m_clock);
+                block->MarkFallen(m_clock, ++m_fallSteps);
             offset -= speed * dt;
             if (offset > 0.0f) {
                 settled = false;
@@ -64,18 +64,4 @@ bool Wheel::FallStep(float dt) {
         return false;
     m_moving = false;
     return landed;
-}
-
-void Wheel::RefillOuterRing() {
-    const int outer = m_numRings - 1;
-    if (outer < 0)
-        return;
-    for (int s = 0; s < m_numSegments; ++s) {
-        if (m_cells[outer][s] != nullptr)
-            continue;
-        m_cells[outer][s] = CreateRefillBlock();
-        m_fallOffset[outer][s] = m_ringWidth;
-        m_fallSpeed[outer][s] = outer > 0 ? m_fallSpeed[outer - 1][s] : 0.0f;
-        m_moving = true;
-    }
 }

@@ -33,6 +33,8 @@ void Wheel::GrowVine() {
             continue;
         m_cells[r][s] = new LockPieChunk(block->m_colour);
         delete block;
+        // The vine may have taken the last move: the lost test runs again.
+        m_recheckLost = true;
         break;
     }
     // A wheel with no block to take it spends the vine all the same.

@@ -7,8 +7,10 @@
 
 int main(int, char**) {
     // A new deal every time the game starts; tests seed their own.
-    GameRandom::Seed(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto now =
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    GameRandom::Seed(now);
+    EffectRandom::Seed(now ^ 0x9E3779B9u);
     gApp = new QuilletApp();
     gApp->Init();
     gApp->Run();

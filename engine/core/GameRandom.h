@@ -1,11 +1,16 @@
 #pragma once
-// The game's one random source. Every chance and choice draws from it: values
-// 0..32767, so "Next() / 32767" runs from 0 to 1 and "Next() % n" picks
-// evenly among small n, whatever the platform's own rand() returns. Tests
-// seed it to replay a game exactly.
+// The game's random sources. Every chance and choice draws from one of them:
+// values 0..32767, so "Next() / 32767" runs from 0 to 1 and "Next() % n"
+// picks evenly among small n, whatever the platform's own rand() returns.
+//
+// There are two independent streams, so that what only shows never changes
+// what happens: GameRandom decides the game (deals, refills, vines, the
+// hint's choice) and EffectRandom everything cosmetic (sparkles, shakes,
+// glints, music choice). Drawing more or fewer frames therefore never
+// changes a seeded game. Tests seed them to replay exactly.
 #include <cstdint>
 
-class GameRandom {
+template <typename Stream> class RandomSource {
 public:
     static constexpr int kMax = 32767;
 
@@ -23,3 +28,8 @@ public:
 private:
     static inline uint32_t s_state = 1;
 };
+
+struct RulesStream;
+struct EffectsStream;
+using GameRandom = RandomSource<RulesStream>;
+using EffectRandom = RandomSource<EffectsStream>;

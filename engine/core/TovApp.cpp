@@ -108,6 +108,7 @@ void TovApp::Run() {
     m_frameTimer.Reset();
     while (!m_quit)
         RunIteration();
+    OnQuit();
     DestroyAppWindow();
 }
 

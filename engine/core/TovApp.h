@@ -24,6 +24,10 @@ public:
 
     virtual ~TovApp();
     virtual void Init();
+    // The loop is over (the close box, a signal turned into a close, or the
+    // game's own quit), the window still open: the last moment to keep what
+    // the player has not saved yet.
+    virtual void OnQuit() {}
     virtual void Resize(int w, int h);
     virtual bool InitGL();
     virtual void SetPerspective();

@@ -53,7 +53,7 @@ bool MoveToward(float& value, float target, float step) {
 
 // r, negated when a further draw is odd.
 float RandomSign(float magnitude) {
-    return GameRandom::Next() % 2 == 1 ? -magnitude : magnitude;
+    return EffectRandom::Next() % 2 == 1 ? -magnitude : magnitude;
 }
 
 } // namespace
@@ -70,16 +70,16 @@ struct BlockGlint::Geometry {
 };
 
 BlockGlint::BlockGlint() {
-    const float a = GameRandom::Unit() + 0.5f;
+    const float a = EffectRandom::Unit() + 0.5f;
     m_maxTurn = a * kBaseTurn;
     m_maxTurnHover = a * 2.6179938f;
     m_turnAccel = 2.0f * a * kBaseTurn;
     m_turnAccelHover = 20.0f * a * kBaseTurn;
-    m_spin = RandomSign(GameRandom::Unit() * 240.0f + 600.0f);
-    m_angularDrift = RandomSign(GameRandom::Unit() * 0.05f + 0.05f);
-    m_radialDrift = RandomSign(GameRandom::Unit() * 0.003f + 0.001f);
-    m_pulseTimer = GameRandom::Unit() * 27.0f;
-    m_pulseSize = GameRandom::Unit() * 0.2f + 0.4f;
+    m_spin = RandomSign(EffectRandom::Unit() * 240.0f + 600.0f);
+    m_angularDrift = RandomSign(EffectRandom::Unit() * 0.05f + 0.05f);
+    m_radialDrift = RandomSign(EffectRandom::Unit() * 0.003f + 0.001f);
+    m_pulseTimer = EffectRandom::Unit() * 27.0f;
+    m_pulseSize = EffectRandom::Unit() * 0.2f + 0.4f;
 }
 
 void BlockGlint::ScaleMotion(float driftFactor, float turnFactor) {
@@ -129,9 +129,9 @@ float BlockGlint::RestingBearing(const Geometry& g) const {
 }
 
 void BlockGlint::Place(const Geometry& g) {
-    m_radialOffset = GameRandom::Unit() * (g.T - 0.3f * g.T);
+    m_radialOffset = EffectRandom::Unit() * (g.T - 0.3f * g.T);
     // 0..1, crowding the middle of the cell.
-    const float b = GameRandom::Unit();
+    const float b = EffectRandom::Unit();
     m_angularOffset = g.S * (3.3333f * b * b * b - 5.0f * b * b + 2.6667f * b);
     m_bearing = RestingBearing(g);
     m_radius = g.inner + m_radialOffset;
@@ -168,7 +168,7 @@ void BlockGlint::Resize(float dt, int glintCount) {
         m_pulseState = PULSE_Shrinking;
     } else if (m_pulseState == PULSE_Shrinking) {
         m_pulseState = PULSE_Waiting;
-        m_pulseTimer = GameRandom::Unit() * static_cast<float>(glintCount) * 3.0f;
+        m_pulseTimer = EffectRandom::Unit() * static_cast<float>(glintCount) * 3.0f;
     }
 }
 

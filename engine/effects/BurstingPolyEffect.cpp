@@ -116,12 +116,12 @@ void BurstingPolyEffect::Split(const Triangle& t, Triangle* a, Triangle* b) {
 void BurstingPolyEffect::Launch() {
     m_accelerationX = 0;
     m_accelerationY = 1.5f;
-    m_velocityX = (0.5f - GameRandom::Unit()) * 0.3f / 20;
-    m_velocityY = GameRandom::Unit() * ((-1 - m_y) * 0.3f);
+    m_velocityX = (0.5f - EffectRandom::Unit()) * 0.3f / 20;
+    m_velocityY = EffectRandom::Unit() * ((-1 - m_y) * 0.3f);
     m_life = 0.8f;
     m_fadeTime = 0.6f;
     m_angle = 0;
-    m_spin = (0.5f - GameRandom::Unit()) * 150;
+    m_spin = (0.5f - EffectRandom::Unit()) * 150;
     m_spinAcceleration = m_spin / -3;
     m_launched = true;
 }

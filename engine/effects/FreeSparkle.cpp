@@ -13,7 +13,7 @@
 namespace {
 // -1..1
 float Signed() {
-    return GameRandom::Unit() * 2.0f - 1.0f;
+    return EffectRandom::Unit() * 2.0f - 1.0f;
 }
 } // namespace
 
@@ -21,9 +21,9 @@ FreeSparkle::FreeSparkle(float x, float y, float halfSize, float angle, CTexture
                          bool shortLife)
     : Effect(x, y), m_texture(texture), m_halfSize(halfSize), m_angle(angle), m_mode(mode),
       m_position(x, y) {
-    m_spin = GameRandom::Unit() * 360.0f - 180.0f;
-    const float tx = GameRandom::Unit() * 0.85f - 0.45f;
-    m_target.Set(tx, GameRandom::Unit() * 0.05f + 0.5f);
+    m_spin = EffectRandom::Unit() * 360.0f - 180.0f;
+    const float tx = EffectRandom::Unit() * 0.85f - 0.45f;
+    m_target.Set(tx, EffectRandom::Unit() * 0.05f + 0.5f);
     if (mode == MODE_Straight)
         InitStraight();
     else
@@ -37,11 +37,12 @@ FreeSparkle::FreeSparkle(const BlockGlint& glint, float screenX, float screenY, 
                   shortLife) {}
 
 void FreeSparkle::InitHoming(bool shortLife) {
-    const float e = GameRandom::Unit() * 0.1f + 0.3f;
+    const float e = EffectRandom::Unit() * 0.1f + 0.3f;
     m_accelerationScale.Set(e, e);
     const float vx = Signed();
     m_velocity.Set(vx, Signed());
-    m_lifetime = shortLife ? GameRandom::Unit() * 0.2f + 0.15f : GameRandom::Unit() * 1.5f + 1.5f;
+    m_lifetime =
+        shortLife ? EffectRandom::Unit() * 0.2f + 0.15f : EffectRandom::Unit() * 1.5f + 1.5f;
     m_fadeTime = m_lifetime / 10.0f;
     m_trailKind = TRAIL_AndParticles;
 }
@@ -53,7 +54,7 @@ void FreeSparkle::InitStraight() {
     m_velocity.Set(vx, Signed());
     m_velocity.Normalise();
     m_velocity *= 0.5f;
-    m_lifetime = GameRandom::Unit() * 0.05f + 0.4f;
+    m_lifetime = EffectRandom::Unit() * 0.05f + 0.4f;
     // The alpha is still 0 here (it comes with AddEffect), so a straight
     // sparkle has no fade: it stays fully visible to its end.
     m_fadeTime = m_alpha * 0.1f;

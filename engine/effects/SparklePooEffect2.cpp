@@ -13,14 +13,14 @@ SparklePooEffect2::SparklePooEffect2(const FreeSparkle* source)
     Vec2 back = source->GetVelocity();
     back.Normalise();
     back *= -1.0f;
-    back.Rotate(GameRandom::Unit() * 60.0f - 30.0f);
-    m_position += back * (GameRandom::Unit() * 0.04f + 0.01f);
-    m_velocity = back * (GameRandom::Unit() * 0.02f + 0.02f);
-    m_acceleration.Set(0.0f, GameRandom::Unit() * 0.2f + 0.3f);
-    m_angle = GameRandom::Unit() * 360.0f;
-    m_spin = GameRandom::Unit() * 1440.0f - 720.0f;
-    m_halfSize = (GameRandom::Unit() * 0.7f + 0.3f) * 0.006f;
-    m_lifetime = GameRandom::Unit() * 0.4f + 0.8f;
+    back.Rotate(EffectRandom::Unit() * 60.0f - 30.0f);
+    m_position += back * (EffectRandom::Unit() * 0.04f + 0.01f);
+    m_velocity = back * (EffectRandom::Unit() * 0.02f + 0.02f);
+    m_acceleration.Set(0.0f, EffectRandom::Unit() * 0.2f + 0.3f);
+    m_angle = EffectRandom::Unit() * 360.0f;
+    m_spin = EffectRandom::Unit() * 1440.0f - 720.0f;
+    m_halfSize = (EffectRandom::Unit() * 0.7f + 0.3f) * 0.006f;
+    m_lifetime = EffectRandom::Unit() * 0.4f + 0.8f;
     m_x = m_position.x;
     m_y = m_position.y;
 }

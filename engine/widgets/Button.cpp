@@ -186,8 +186,9 @@ void Button::MouseUp(int button) {
         Click();
 }
 
+// A disabled button's shortcut does nothing, as its click would not.
 bool Button::KeyUp(int key) {
-    if (key != m_shortcutKey)
+    if (key != m_shortcutKey || IsDisabled())
         return false;
     Click();
     return true;

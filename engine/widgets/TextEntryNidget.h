@@ -14,6 +14,8 @@ public:
     void SetCaretImage(CTexture* texture, const float u[4], const float v[4]);
     // The preset text counts as selected: the next editing key replaces it.
     void SetReplaceOnNextKey(bool replace) { m_replaceOnNextKey = replace; }
+    // Whether the preset text still stands untouched.
+    bool WillReplaceOnNextKey() const { return m_replaceOnNextKey; }
     void BeginEditing();
     void EndEditing();
     bool IsFinished() const { return m_finished; }

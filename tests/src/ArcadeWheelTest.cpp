@@ -4,6 +4,8 @@
 
 #include "BWheelArcade.h"
 
+#include <algorithm>
+
 namespace {
 
 class ArcadeWheel : public WheelFixture {
@@ -85,4 +87,52 @@ TEST_F(ArcadeWheel, RunningOutOfMovesCostsProgressAndEmptiesTheWheel) {
     arcade->m_level = 2;
     arcade->ChargeHint();
     EXPECT_FLOAT_EQ(arcade->m_progress, 640.0f);
+}
+
+// A help page (or any screen) over the game stops the wheel's clock, and the
+// meter with it: a slow reader does not lose the game while reading.
+TEST_F(ArcadeWheel, TheMeterStandsStillWhileAnotherScreenIsOverTheGame) {
+    arcade->StartGame(false, false, nullptr);
+    arcade->SetGameState(WHEEL_PLAYING);
+    Frame();
+    const float before = arcade->m_progress;
+    Nidget help(0, 0, 1, 1);
+    app->GetScreenManager()->AddScreen(&help);
+    for (int frame = 0; frame < 100; ++frame)
+        Frame();
+    EXPECT_FLOAT_EQ(arcade->m_progress, before);
+    app->GetScreenManager()->RemoveScreen(&help);
+    for (int frame = 0; frame < 50; ++frame)
+        Frame();
+    EXPECT_NEAR(arcade->m_progress, before - 1.0f, 0.05f);
+}
+
+// The penalty's wheel-wide clear scores nothing and so deepens no cascade
+// (every ring pops at the first pitch), and the refill it brings is dealt
+// with a move and no ready match, so it pays nothing back.
+TEST_F(ArcadeWheel, ThePenaltyNeitherDeepensTheCascadeNorPaysForItsRefill) {
+    StartInPlace(); // no move anywhere
+    arcade->m_level = 3;
+    arcade->m_progress = 1000;
+    arcade->SetGameState(WHEEL_PLAYING);
+    int deepest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Frame();
+        deepest = std::max(deepest, arcade->m_combo);
+    }
+    EXPECT_EQ(std::count(owner.calls.begin(), owner.calls.end(), "ShowNoMoreMoves"), 1);
+    EXPECT_EQ(deepest, 0);
+    int pops = 0;
+    for (const auto& p : sound->played)
+        if (p.buffer == gSounds.buffers[SOUND_Pop]) {
+            EXPECT_FLOAT_EQ(p.pitch, 0.5f);
+            ++pops;
+        }
+    EXPECT_EQ(pops, 6);
+    EXPECT_EQ(arcade->m_score, 0);
+    EXPECT_TRUE(arcade->IsAtRest());
+    std::vector<Move> moves;
+    arcade->FindMoves(moves);
+    EXPECT_FALSE(moves.empty());
+    EXPECT_TRUE(arcade->FindMatchGroups(arcade->m_cells, 6, 6, 3).empty());
 }

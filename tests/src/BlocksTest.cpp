@@ -105,11 +105,11 @@ TEST_F(Blocks, ARefusedMoveFlashesTheVineRedWhiteRedWhite) {
 }
 
 TEST_F(Blocks, BombGlintsAreStirredUpThirtyAndSixtyFold) {
-    GameRandom::Seed(99);
+    EffectRandom::Seed(99);
     PieChunk plain(COLOUR_Red);
-    GameRandom::Seed(99);
+    EffectRandom::Seed(99);
     BombPieChunk bomb(COLOUR_Red);
-    GameRandom::Seed(99);
+    EffectRandom::Seed(99);
     SuperBombPieChunk super(COLOUR_Red);
     for (int i = 0; i < PieChunk::kGlints; ++i) {
         const BlockGlint &p = plain.m_glints[i], &b = bomb.m_glints[i], &s = super.m_glints[i];

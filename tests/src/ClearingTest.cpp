@@ -5,6 +5,7 @@
 #include "ScoreWidget.h"
 #include "SuperBombPieChunk.h"
 #include "ToughPieChunk.h"
+#include "core/GameRandom.h"
 #include "effects/ExpandingTextEffect.h"
 #include "widgets/Button.h"
 
@@ -111,11 +112,26 @@ TEST_F(Clearing, BigMatchesLeaveSpecialBlocksWhereTheMoveMadeThem) {
     // A four made by falling blocks: the Bomb goes where the last one landed.
     SetColours(Plain());
     Paint({{5, 0}, {5, 1}, {5, 2}, {5, 3}}, COLOUR_Black);
-    wheel->m_cells[5][2]->MarkFallen(5.0);
-    wheel->m_cells[5][1]->MarkFallen(4.0);
+    wheel->m_cells[5][2]->MarkFallen(5.0, 1);
+    wheel->m_cells[5][1]->MarkFallen(4.0, 2);
     wheel->m_lastSnapState = SNAP_NONE;
     wheel->FindAndClearMatches();
     EXPECT_NE(dynamic_cast<BombPieChunk*>(wheel->m_cells[5][2]), nullptr);
+}
+
+// Four blocks fall into ring 0 and land in one frame: the Bomb goes where the
+// last of them landed (segments are visited upwards), not to the first.
+TEST_F(Clearing, ABombFromBlocksLandingTogetherGoesWhereTheLastOneLanded) {
+    Paint({{1, 0}, {1, 1}, {1, 2}, {1, 3}});
+    for (int s = 0; s < 4; ++s)
+        Put(0, s, nullptr);
+    wheel->m_moving = true;
+    wheel->m_lastSnapState = SNAP_NONE;
+    RunToRest();
+    EXPECT_EQ(wheel->m_quads, 1);
+    auto* bomb = dynamic_cast<BombPieChunk*>(wheel->m_cells[0][3]);
+    ASSERT_NE(bomb, nullptr) << GridText();
+    EXPECT_EQ(bomb->m_colour, COLOUR_Black);
 }
 
 TEST_F(Clearing, SixOrMoreGiveMagicChargesUpToSix) {
@@ -153,6 +169,30 @@ TEST_F(Clearing, TheMagicEssenceEmptiesTheWheelRingByRingFromTheCentre) {
     // While blocks are pending the button does nothing.
     wheel->OnClick(0, wheel->GetMagicButton());
     EXPECT_EQ(wheel->m_magicCharges, 1);
+}
+
+// The magic essence's refill is dealt like a new wheel: it comes in with a
+// move and without a ready match, so the clear scores its six rings (30 each
+// at level 1) and nothing more; the summary counts none of it, as the player
+// matched nothing.
+TEST_F(Clearing, TheMagicEssencesRefillIsDealtWithAMoveAndCountsAsNoMatch) {
+    wheel->refillColours.clear(); // the Relaxed supply
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        GameRandom::Seed(seed);
+        wheel->StartGame(false, false, &score);
+        wheel->SetGameState(WHEEL_PLAYING);
+        SetColours(Plain());
+        wheel->m_magicCharges = 1;
+        wheel->GetMagicButton()->Show();
+        wheel->OnClick(0, wheel->GetMagicButton());
+        RunToRest();
+        EXPECT_EQ(wheel->m_score, 180) << "seed " << seed;
+        EXPECT_EQ(wheel->m_triples + wheel->m_quads + wheel->m_quintuplets, 0) << "seed " << seed;
+        std::vector<Move> moves;
+        wheel->FindMoves(moves);
+        EXPECT_FALSE(moves.empty()) << "seed " << seed;
+        EXPECT_EQ(GridText().find('.'), std::string::npos);
+    }
 }
 
 TEST_F(Clearing, AToughBlockFallsToItsThirdExplosion) {

@@ -8,6 +8,7 @@
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
 #include "GameScreen.h"
+#include "InGameMenu.h"
 #include "LevelUpScreen.h"
 #include "LoseScreen.h"
 #include "MainMenu.h"
@@ -122,5 +123,34 @@ TEST_F(GameScreenFlow, HintAndArcadePenaltyGoThroughTheButtons) {
     BWheelArcade* arcade = game->GetArcadeWheel();
     const float before = arcade->m_progress;
     ClickCentreOf(game->GetHintButton());
+    EXPECT_TRUE(arcade->m_hintActive);
     EXPECT_NEAR(arcade->m_progress, before - 30.0f, 1.0f);
+}
+
+// While blocks fall no hint can be shown, and Arcade charges nothing for it.
+TEST_F(GameScreenFlow, AHintThatCannotAppearCostsNothing) {
+    EnterGame(MODE_Arcade);
+    Frame();
+    BWheelArcade* arcade = game->GetArcadeWheel();
+    ASSERT_TRUE(arcade->IsBusy()); // the wheel is still dropping in
+    const float before = arcade->m_progress;
+    ClickCentreOf(game->GetHintButton());
+    EXPECT_FALSE(arcade->m_hintActive);
+    EXPECT_FLOAT_EQ(arcade->m_progress, before);
+}
+
+// Over the level summary the Menu button is disabled, and so is its Escape.
+TEST_F(GameScreenFlow, EscapeDoesNothingWhileTheMenuButtonIsDisabled) {
+    EnterGame(MODE_Relaxed);
+    Run(3.0f);
+    BWheel* wheel = game->GetRelaxedWheel();
+    wheel->m_score = wheel->GetLevelTarget();
+    wheel->CheckLevelComplete();
+    Run(0.1f);
+    ASSERT_TRUE(game->GetMenuButton()->IsDisabled());
+    manager->KeyDown(27);
+    manager->KeyUp(27);
+    Frame();
+    EXPECT_FALSE(manager->IsRegistered(game->GetInGameMenu()));
+    EXPECT_FALSE(game->GetLevelUpScreen()->IsHidden());
 }

@@ -23,6 +23,27 @@ protected:
             Put(r, s, new PieChunk(COLOUR_Black));
     }
     void AllowAnyMove() { wheel->m_allowAnyMove = true; }
+    // A player's drag in polar steps: the pointer goes from distance d0 at
+    // bearing b0 to d1 at b1 in equal steps, a frame each. A real press often
+    // lands on a frame of its own before the pointer moves (stillPress); a
+    // brisk one moves in the same frame.
+    void PolarDrag(float d0, float b0, float d1, float b1, int steps, bool stillPress) {
+        auto at = [&](float t) {
+            const float d = d0 + (d1 - d0) * t;
+            const float a = (b0 + (b1 - b0) * t) * 3.14159265f / 180.0f;
+            MouseAt(d * std::sin(a), d * std::cos(a));
+        };
+        at(0);
+        Frame();
+        Press();
+        if (stillPress)
+            Frame();
+        for (int i = 1; i <= steps; ++i) {
+            at(static_cast<float>(i) / static_cast<float>(steps));
+            Frame();
+        }
+        Release();
+    }
 };
 
 } // namespace
@@ -30,14 +51,74 @@ protected:
 TEST_F(Manipulation, APressAndReleaseWithoutMovingChangesNothing) {
     const std::string before = GridText();
     DragAlong(2, 3, 0.0f, 1, false);
-    EXPECT_EQ(wheel->m_dragMode, DRAGMODE_SEGMENT); // decided: a slide of nothing
+    EXPECT_EQ(wheel->m_dragMode, DRAGMODE_UNDECIDED); // nothing moved: nothing decided
     Release();
-    EXPECT_EQ(wheel->m_dragState, DRAG_SNAPPING);
-    EXPECT_EQ(wheel->m_snapTargetOffset, 0.0f);
+    EXPECT_EQ(wheel->m_dragState, DRAG_IDLE);
     RunToRest();
     EXPECT_EQ(GridText(), before);
     EXPECT_EQ(wheel->m_moves, 0);
     EXPECT_EQ(app->GetScreenManager()->GetCursorOwner(), nullptr);
+}
+
+// Turns of every ring at a slow, a brisk (10 degrees a frame) and a fast
+// pace, both ways, grabbed just right of the bottom centre so that most of
+// them cross the seam where bearings jump from 0 to 360, with and without a
+// still frame after the press: each is read as the turn it is.
+TEST_F(Manipulation, TurnsAreReadAsTurnsOnEveryRingAtAnyPace) {
+    AllowAnyMove();
+    wheel->m_autoMatch = false;
+    for (int ring = 0; ring < 6; ++ring)
+        for (float perFrame : {2.0f, 10.0f, 30.0f})
+            for (float way : {-1.0f, 1.0f})
+                for (bool still : {true, false}) {
+                    SetColours(Plain());
+                    const int steps = static_cast<int>(60.0f / perFrame);
+                    PolarDrag(MidRadius(ring), 0.5f, MidRadius(ring), 0.5f + way * 60.0f, steps,
+                              still);
+                    const std::string what = "ring " + std::to_string(ring) + " at " +
+                                             std::to_string(perFrame) + " way " +
+                                             std::to_string(way) + (still ? " still" : "");
+                    EXPECT_EQ(wheel->m_snapState, SNAP_RING) << what;
+                    EXPECT_EQ(wheel->m_snapRing, ring) << what;
+                    // Bearings going down turn the ring one notch up, and back.
+                    EXPECT_EQ(wheel->m_snapToNotch, way < 0 ? 1 : 5) << what;
+                    RunToRest();
+                }
+}
+
+// Slides of the bottom segment from every ring, outward by one ring, slowly
+// and briskly, grabbed just right of the bottom centre line, where players
+// aim, with the hand drifting just left of it: each is a slide, not a turn
+// that springs back.
+TEST_F(Manipulation, SlidesOfTheBottomSegmentAreReadAsSlides) {
+    AllowAnyMove();
+    wheel->m_autoMatch = false;
+    for (int ring = 0; ring < 6; ++ring)
+        for (int steps : {16, 4, 2})
+            for (bool still : {true, false}) {
+                SetColours(Plain());
+                const float d = MidRadius(ring);
+                auto at = [&](float distance, float bearing) {
+                    const float a = bearing * 3.14159265f / 180.0f;
+                    MouseAt(distance * std::sin(a), distance * std::cos(a));
+                };
+                at(d, 1.0f);
+                Frame();
+                Press();
+                if (still)
+                    Frame();
+                for (int i = 1; i <= steps; ++i) {
+                    at(d + 0.06f * static_cast<float>(i) / static_cast<float>(steps), -1.0f);
+                    Frame();
+                }
+                Release();
+                const std::string what = "ring " + std::to_string(ring) + " in " +
+                                         std::to_string(steps) + (still ? " still" : "");
+                EXPECT_EQ(wheel->m_snapState, SNAP_SEGMENT) << what;
+                EXPECT_EQ(wheel->m_snapSeg, 0) << what;
+                EXPECT_EQ(wheel->m_snapToNotch, 1) << what;
+                RunToRest();
+            }
 }
 
 TEST_F(Manipulation, TheWheelOwnsTheCursorWhileTheButtonIsDown) {

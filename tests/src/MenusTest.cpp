@@ -2,6 +2,7 @@
 // menu.
 #include "GameFixture.h"
 
+#include "FakePlatform.h"
 #include "GameScreen.h"
 #include "HelpFlags.h"
 #include "HighScoreMenu.h"
@@ -18,6 +19,9 @@
 #include "widgets/SliderNidget.h"
 #include "widgets/TextEntryNidget.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 class Menus : public GameFixture {
@@ -29,6 +33,19 @@ protected:
         Frame();
     }
     HighScoreMenu* scores() { return app->GetHighScoreMenu(); }
+    // The close box (a log-out's SIGTERM arrives as the same close): the
+    // main loop takes the message and ends.
+    void CloseWindow() {
+        static_cast<FakePlatform*>(app->GetPlatform())->Post(WM_CLOSE);
+        app->Run();
+    }
+    ScoreTable SavedTable(int table) {
+        std::ifstream in(saves.Path() / "scores.bin", std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        ScoreTable tables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+        EXPECT_EQ(ScoreFile::Parse(bytes, tables), 2 * kTableEntries);
+        return tables[table];
+    }
 };
 
 } // namespace
@@ -65,6 +82,43 @@ TEST_F(Menus, BackWithoutTypingKeepsThePromptAsTheName) {
     EXPECT_EQ(scores()->GetTable(1)[0].name, "Enter Name");
     Run(1.0f);
     EXPECT_TRUE(manager->IsRegistered(menu));
+}
+
+TEST_F(Menus, ClosingTheWindowKeepsTheNameBeingTyped) {
+    EXPECT_TRUE(scores()->Qualifies(500, 3));
+    Enter(scores());
+    for (char key : std::string("al"))
+        manager->KeyDown(key);
+    Frame();
+    CloseWindow();
+    const ScoreEntry entry = SavedTable(HighScoreMenu::TABLE_Relaxed)[5];
+    EXPECT_EQ(entry.name, "al");
+    EXPECT_EQ(entry.score, 500);
+}
+
+// Nothing typed yet (the prompt still stands), or the window closed on the
+// way to the table: the score is kept as "Player".
+TEST_F(Menus, ClosingTheWindowKeepsAScoreWithNoNameAsPlayer) {
+    scores()->SelectTable(HighScoreMenu::TABLE_Arcade);
+    EXPECT_TRUE(scores()->Qualifies(5000, 9));
+    CloseWindow(); // before the high score screen was even reached
+    const ScoreEntry entry = SavedTable(HighScoreMenu::TABLE_Arcade)[0];
+    EXPECT_EQ(entry.name, "Player");
+    EXPECT_EQ(entry.score, 5000);
+    EXPECT_EQ(entry.level, 9);
+}
+
+TEST_F(Menus, ClosingTheWindowKeepsTheOptionsBeingChanged) {
+    Enter(app->GetOptionsMenu());
+    SliderNidget* effects = app->GetOptionsMenu()->GetSlider(OptionsMenu::SLIDER_Effects);
+    effects->SetValue(0.75f);
+    app->GetOptionsMenu()->OnValueChanged(effects);
+    CloseWindow();
+    std::ifstream in(saves.Path() / "options.cfg", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto options = OptionsRecord::Parse(bytes);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_FLOAT_EQ(options->effectsVolume, 0.25f);
 }
 
 TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {

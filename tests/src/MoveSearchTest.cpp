@@ -3,6 +3,7 @@
 
 #include "GlWindow.h"
 #include "LockPieChunk.h"
+#include "ToughPieChunk.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -135,4 +136,26 @@ TEST_F(MoveSearch, ARingTurnOfFourNotchesIsDrawnTwoSegmentsBack) {
     EXPECT_TRUE(lit(270));
     EXPECT_FALSE(lit(90));
     EXPECT_FALSE(lit(150));
+}
+
+// The last move is turning ring 2 (its orange to segment 0, under two more),
+// and the only blocks that can take a vine are in ring 2 (the rest are Tough
+// or orange). When the scheduled vine grows it locks that ring: the game is
+// lost then, not at some later move that can never come.
+TEST_F(MoveSearch, AVineThatTakesTheLastMoveEndsTheGame) {
+    for (int r = 0; r < 6; ++r)
+        for (int s = 0; s < 6; ++s)
+            Put(r, s, new ToughPieChunk());
+    for (auto [r, s] : {std::pair{0, 0}, {1, 0}, {2, 1}})
+        Put(r, s, new PieChunk(COLOUR_Orange));
+    for (int s : {0, 2, 3, 4, 5})
+        Put(2, s, new PieChunk(s));
+    ASSERT_EQ(Find().size(), 1u);
+    wheel->m_pendingLocks = 1;
+    wheel->m_lockTimer = 0.5f;
+    owner.calls.clear();
+    for (int frame = 0; frame < 100 && owner.calls.empty(); ++frame)
+        Frame();
+    EXPECT_TRUE(Find().empty());
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"OnGameLost"});
 }

@@ -72,10 +72,34 @@ TEST(SaveRecords, DamagedFilesKeepTheDefaults) {
     // bytes the fonts cannot draw stays inside its field.
     ScoreTable tables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
     std::vector<uint8_t> scores(100, 0xFF);
+    const uint8_t levelAndScore[8] = {2, 0, 0, 0, 0x2C, 0x01, 0, 0}; // level 2, 300 points
+    std::memcpy(scores.data() + 40, levelAndScore, 8);
     EXPECT_EQ(ScoreFile::Parse(scores, tables), 2);
-    EXPECT_EQ(tables[0][0].name, std::string(39, '?'));
-    EXPECT_EQ(tables[0][1].score, -1);
-    EXPECT_EQ(tables[0][2].name, "AAA");
+    EXPECT_EQ(tables[0][6].name, std::string(39, '?')); // in its place by score
+    EXPECT_EQ(tables[0][6].score, 300);
+    EXPECT_EQ(tables[0][0].name, "AAA"); // the second entry (all -1) was damaged
+    EXPECT_EQ(tables[0][0].score, 888);
+}
+
+// Negative levels or scores are damage: those entries take their defaults
+// and the rest stay. The table is read best first, since a new score goes in
+// above the first lower one: unsorted, it would push out the best entry.
+TEST(SaveRecords, ScoreTablesAreReadBestFirstWithDamagedEntriesDefaulted) {
+    ScoreTable written[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    written[0][0] = {"Low", 1, 100};
+    written[0][1] = {"Best", 5, 5000};
+    written[0][2] = {"Bad", 3, -7};
+    written[0][3] = {"Neg", -1, 400};
+    ScoreTable read[2];
+    EXPECT_EQ(ScoreFile::Parse(ScoreFile::Encode(written), read), 20);
+    const char* names[kTableEntries] = {"Best", "AAA", "AAA", "AAA", "AAA",
+                                        "AAA",  "AAA", "AAA", "Low", "AAA"};
+    const int points[kTableEntries] = {5000, 777, 666, 555, 444, 333, 222, 111, 100, 0};
+    for (size_t i = 0; i < kTableEntries; ++i) {
+        EXPECT_EQ(read[0][i].name, names[i]) << i;
+        EXPECT_EQ(read[0][i].score, points[i]) << i;
+        EXPECT_GE(read[0][i].level, 0) << i;
+    }
 }
 
 TEST_F(SaveFiles, WithoutFilesTheGameStartsWithItsDefaults) {

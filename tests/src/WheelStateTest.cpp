@@ -28,12 +28,18 @@ testing::AssertionResult HasNoTwins(const Wheel& w) {
 
 } // namespace
 
-TEST_F(WheelState, AFreshFillHasNoTwinsEvenAcrossTheSeam) {
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
+// A fresh deal has no twins (so nothing is matched before the player moves)
+// and always offers a move; about one plain fill in 500 offers none, so two
+// thousand deals would meet several.
+TEST_F(WheelState, AFreshDealHasNoTwinsEvenAcrossTheSeamAndOffersAMove) {
+    for (uint32_t seed = 1; seed <= 2000; ++seed) {
         GameRandom::Seed(seed);
         wheel->FillWheel();
         ASSERT_TRUE(HasNoTwins(*wheel)) << "seed " << seed;
         ASSERT_TRUE(wheel->FindMatchGroups(wheel->m_cells, 6, 6, 3).empty());
+        std::vector<Move> moves;
+        wheel->FindMoves(moves);
+        ASSERT_FALSE(moves.empty()) << "seed " << seed;
     }
 }
 

@@ -36,3 +36,19 @@ TEST(GameRandom, TheSameSeedReplaysTheSameSequence) {
     for (int v : first)
         EXPECT_EQ(GameRandom::Next(), v);
 }
+
+// Cosmetic draws never move the rules' stream on: a game replays the same
+// however many sparkles were drawn in between.
+TEST(GameRandom, EffectDrawsLeaveTheRulesStreamAlone) {
+    GameRandom::Seed(99);
+    std::array<int, 8> undisturbed{};
+    for (int& v : undisturbed)
+        v = GameRandom::Next();
+    GameRandom::Seed(99);
+    EffectRandom::Seed(99);
+    for (int v : undisturbed) {
+        for (int i = 0; i < 5; ++i)
+            EffectRandom::Next();
+        EXPECT_EQ(GameRandom::Next(), v);
+    }
+}

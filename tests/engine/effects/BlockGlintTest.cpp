@@ -46,7 +46,7 @@ void PointMouse(BlockGlint::Cell& cell, float bearing, float radius) {
 
 class Glints : public ::testing::Test {
 protected:
-    Glints() { GameRandom::Seed(77); }
+    Glints() { EffectRandom::Seed(77); }
 };
 
 } // namespace

@@ -133,7 +133,7 @@ protected:
 } // namespace
 
 TEST_P(BreakingLife, SplitsOneLevelAFrameThenLaunchesFallsAndEnds) {
-    GameRandom::Seed(7);
+    EffectRandom::Seed(7);
     const int depth = GetParam().depth;
     int callbacks = 0;
     BurstingPolyEffect* root = Make(0.5f, 0.5f);
@@ -196,10 +196,10 @@ TEST(BurstingPoly, HalvesKeepColourTextureAndTheirShareOfTheCoordinates) {
 
 TEST(BurstingPoly, LaunchHopsUpHarderFromLowerDownAndTumbles) {
     for (uint32_t seed : {1u, 2u, 99u}) {
-        GameRandom::Seed(seed);
-        const float r1 = GameRandom::Unit(), r2 = GameRandom::Unit(), r3 = GameRandom::Unit();
+        EffectRandom::Seed(seed);
+        const float r1 = EffectRandom::Unit(), r2 = EffectRandom::Unit(), r3 = EffectRandom::Unit();
         for (float y : {0.2f, 0.9f}) {
-            GameRandom::Seed(seed);
+            EffectRandom::Seed(seed);
             BurstingPolyEffect piece(0.5f, y, kXs, kYs, 0);
             piece.Launch();
             EXPECT_TRUE(piece.IsLaunched());
@@ -215,7 +215,7 @@ TEST(BurstingPoly, LaunchHopsUpHarderFromLowerDownAndTumbles) {
 }
 
 TEST(BurstingPoly, AFlyingFragmentFallsSlowsItsSpinAndFadesInItsLastMoment) {
-    GameRandom::Seed(3);
+    EffectRandom::Seed(3);
     BurstingPolyEffect piece(0.5f, 0.5f, kXs, kYs, 0);
     piece.SetColour(1, 1, 1, 0.9f);
     EXPECT_FALSE(piece.Update(0.02f)); // launches, does not move yet
@@ -245,7 +245,7 @@ TEST(ExplodingPoly, FragmentsFlyOutwardFromThePosition) {
         {{-0.1f, -0.2f, -0.3f}, {-0.1f, -0.2f, -0.3f}, -s, -s},
         {{0.0f, 0.1f, -0.1f}, {0.2f, 0.3f, 0.4f}, 0, 0.25f},
     };
-    GameRandom::Seed(11);
+    EffectRandom::Seed(11);
     for (const Case& c : cases) {
         ExplodingPolyEffect piece(0.5f, 0.5f, c.xs, c.ys, 0);
         piece.Launch();

@@ -23,7 +23,7 @@ float Length(Vec2 v) {
 
 class Sparkles : public ::testing::Test {
 protected:
-    Sparkles() { GameRandom::Seed(1234); }
+    Sparkles() { EffectRandom::Seed(1234); }
 
     // A sparkle attached to the owner (alpha 1), which deletes it.
     FreeSparkle* Attach(int mode, bool shortLife, float x = 0.5f, float y = 0.5f) {
@@ -108,7 +108,7 @@ TEST_F(Sparkles, AHomingSparkleNeverMovesFasterThanTheLimit) {
         {2024, 0.9f, 0.1f, 0.0f, 1.0f, 0.1f},
     };
     for (const Case& c : cases) {
-        GameRandom::Seed(c.seed);
+        EffectRandom::Seed(c.seed);
         FreeSparkle* sparkle = Attach(FreeSparkle::MODE_Homing, false, c.x, c.y);
         sparkle->SetTarget(c.tx, c.ty);
         Vec2 before = sparkle->GetPosition();
