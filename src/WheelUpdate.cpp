@@ -13,6 +13,9 @@ bool Wheel::IsGameHeld() const {
 }
 
 void Wheel::Update(float dt) {
+    // The cell under the mouse decides what a press grabs; it is found here
+    // as well as when drawing, so that play never depends on drawing.
+    m_hoverCell = HitTest();
     const TovApp* app = TovApp::Instance();
     if (app != nullptr && app->IsPaused())
         return;

@@ -171,7 +171,7 @@ void ScreenManager::Frame(float dt, bool paused) {
     UpdateTweens(dt);
     if (m_transitionActive)
         StepTransition(dt);
-    else
+    else if (m_drawing)
         ClearAndDraw(dt);
     ApplyPending();
 }

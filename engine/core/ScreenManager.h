@@ -48,6 +48,9 @@ public:
 
     // Frame.
     void Frame(float dt, bool paused);
+    // Frames without drawing (a headless run: a simulation, or a check that
+    // what happens never depends on what is drawn). On by default.
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
     void DrawAll(float dt);
     void ClearAllEffects();
 
@@ -103,6 +106,7 @@ private:
     std::vector<Nidget*> m_registered;
     std::vector<Nidget*> m_drawOrder;
     bool m_drawOrderDirty = true;
+    bool m_drawing = true;
     TovApp* m_app;
     Nidget* m_hovered = nullptr;
     Nidget* m_focus = nullptr;
