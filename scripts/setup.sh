@@ -11,7 +11,7 @@ PACKAGES=(
   libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  libcairo2-dev fonts-comfortaa fonts-leckerli-one
+  libcairo2-dev fonts-comfortaa fonts-leckerli-one fonts-yanone-kaffeesatz
 )
 # Fuzzing and looking at the game by hand: installed when the distribution has
 # them under these names, never a reason to stop.

@@ -32,6 +32,9 @@
 namespace {
 
 enum { TAG_MusicFaded = 99 };
+// The moves counter's anchor, and how far right any text may reach.
+constexpr float kMovesX = 0.85f, kMovesY = 0.2f;
+constexpr float kFrameRight = 0.98f;
 const char* const kGameTracks[2] = {".\\data\\sound\\gamemusic1.ogg",
                                     ".\\data\\sound\\gamemusic2.ogg"};
 
@@ -99,7 +102,7 @@ void GameScreen::Create(QuilletApp* app) {
     AddChild(m_menuButton);
     m_resetButton = MakeButton(0.85f, 0.9f, "Reset");
     AddChild(m_resetButton);
-    m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), 0.85f, 0.2f);
+    m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), kMovesX, kMovesY);
     AddChild(m_movesText);
     // A screen of its own, put beside the game when needed.
     m_inGameMenu = new InGameMenu(app, this);
@@ -345,7 +348,13 @@ void GameScreen::OnTweenDone(int tag) {
 void GameScreen::SetMoves(int moves) {
     char text[32];
     std::snprintf(text, sizeof text, "Moves: %d", moves);
+    m_movesText->SetPosition(kMovesX, kMovesY);
     m_movesText->SetText(text);
+    // A long count stays inside the window: the text moves left as far as
+    // it would run past the right edge.
+    const float over = m_movesText->GetX() + m_movesText->GetW() - kFrameRight;
+    if (over > 0.0f)
+        m_movesText->SetPosition(kMovesX - over, kMovesY);
 }
 
 void GameScreen::SetProgress(float fraction, bool immediate) {

@@ -15,7 +15,9 @@ void HelpScreenPuzzle::SetUp(QuilletApp*) {
         pair[1] = new BWheelHelpPuzzle(nullptr, true);
         pair[0]->SetPosition(m_x, m_y);
         pair[0]->SetSize(0.8f, 0.8f);
-        pair[1]->SetPosition(0.45f, 0.1f);
+        // The goal wheel sits right of the big wheel and below the page's
+        // title (at the title's height it covered the title's end).
+        pair[1]->SetPosition(0.52f, 0.16f);
         pair[1]->SetSize(0.2f, 0.2f);
         for (BWheelHelpPuzzle* wheel : {pair[0], pair[1]}) {
             wheel->m_variant = pair == m_rotation;

@@ -57,6 +57,9 @@ void HelpScreenSpecialBlocks::Create(QuilletApp* app) {
     m_title = new TextNidget("", &app->GetBitmapFont(), 0.4f, 0.1f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
     m_body = new TextNidget("", &app->GetSmallFont(), 0.1f, 0.35f);
+    // Lines break before they reach the panel's right margin (as far from
+    // its edge as the body's left edge is from the panel's).
+    m_body->SetWrapWidth(0.6f);
     m_basic = new HelpScreenBasic(0.0f, -0.05f);
     m_basic->SetUp(app, 1);
     m_puzzle = new HelpScreenPuzzle(0.0f, 0.0f);

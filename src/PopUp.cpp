@@ -30,6 +30,7 @@ void PopUp::Init() {
     AddChild(m_title);
     m_message = new TextNidget("", &m_app->GetSmallFont(), 0.25f, 0.4f);
     m_message->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Top);
+    m_message->SetWrapWidth(0.5f); // inside the panel, with the left margin on the right too
     AddChild(m_message);
     SetMessage(0);
 }

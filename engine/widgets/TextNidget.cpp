@@ -33,6 +33,43 @@ void TextNidget::SetAlignment(int horizontal, int vertical) {
     Measure();
 }
 
+void TextNidget::SetWrapWidth(float width) {
+    m_wrapWidth = width;
+    Measure();
+}
+
+float TextNidget::LineWidth(const std::string& line) const {
+    float w = 0, h = 0;
+    MeasureText(m_font, &w, &h, "%s", line.c_str());
+    return w * m_scale;
+}
+
+void TextNidget::Wrap() {
+    m_shown = m_text;
+    if (m_wrapWidth <= 0.0f || m_font == nullptr)
+        return;
+    size_t lineStart = 0;
+    size_t lastSpace = std::string::npos;
+    for (size_t i = 0; i <= m_shown.size(); ++i) {
+        if (i < m_shown.size() && m_shown[i] != ' ' && m_shown[i] != '\n')
+            continue;
+        if (LineWidth(m_shown.substr(lineStart, i - lineStart)) > m_wrapWidth &&
+            lastSpace != std::string::npos) {
+            m_shown[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+            i = lineStart - 1; // measure the rest of the line again
+            continue;
+        }
+        if (i < m_shown.size() && m_shown[i] == '\n') {
+            lineStart = i + 1;
+            lastSpace = std::string::npos;
+        } else {
+            lastSpace = i;
+        }
+    }
+}
+
 void TextNidget::SetPosition(float x, float y) {
     m_anchorX = x;
     m_anchorY = y;
@@ -42,8 +79,9 @@ void TextNidget::SetPosition(float x, float y) {
 void TextNidget::Measure() {
     if (m_font == nullptr)
         return;
+    Wrap();
     float w = 0, h = 0;
-    MeasureText(m_font, &w, &h, "%s", m_text.c_str());
+    MeasureText(m_font, &w, &h, "%s", m_shown.c_str());
     m_w = w * m_scale;
     m_h = h * m_scale;
     m_x = m_anchorX - (m_hAlign == ALIGN_Centre ? m_w / 2 : m_hAlign == ALIGN_Right ? m_w : 0);
@@ -55,7 +93,7 @@ void TextNidget::Measure() {
 
 void TextNidget::PrintText() {
     float w = 0, h = 0;
-    MeasureText(m_font, &w, &h, "%s", m_text.c_str());
+    MeasureText(m_font, &w, &h, "%s", m_shown.c_str());
     w *= m_scale;
     h *= m_scale;
     float dx = 0;
@@ -67,7 +105,7 @@ void TextNidget::PrintText() {
     }
     const float dy = m_vAlign == ALIGN_Middle ? -h / 2 : m_vAlign == ALIGN_Bottom ? -h : 0;
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
-    Print(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, 0.0f, "%s", m_text.c_str());
+    Print(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, 0.0f, "%s", m_shown.c_str());
     m_font->SetCentred(false);
 }
 

@@ -20,6 +20,11 @@ public:
     void SetFont(NFont* font);
     void SetScale(float scale);
     void SetAlignment(int horizontal, int vertical);
+    // Lines wider than width (window units, as shown) break at their last
+    // space that fits; 0 (the default) never breaks. GetText keeps the text
+    // as it was given.
+    void SetWrapWidth(float width);
+    std::string GetShownText() const { return m_shown; }
     NFont* GetFont() const { return m_font; }
     float GetScale() const { return m_scale; }
     float GetAnchorX() const { return m_anchorX; }
@@ -31,6 +36,8 @@ public:
 
 protected:
     void Measure();
+    void Wrap();
+    float LineWidth(const std::string& line) const;
     void PrintText();
 
     NFont* m_font;
@@ -38,5 +45,7 @@ protected:
     int m_hAlign = ALIGN_Left;
     int m_vAlign = ALIGN_Top;
     std::string m_text;
+    std::string m_shown; // the text with the line breaks wrapping added
+    float m_wrapWidth = 0.0f;
     float m_anchorX, m_anchorY;
 };

@@ -1,5 +1,6 @@
-// The game's lettering. The two TrueType faces come from the system's free
-// font packages, copied under the names the game asks for; the bitmap font
+// The game's lettering. The two outline faces come from the system's free
+// font packages, copied under the names the game asks for (FreeType reads
+// them by their contents, whatever the name says); the bitmap font
 // used for titles and button labels is drawn here from a chunky rounded face
 // with an outline and a warm gradient fill, plus its table of character cells.
 #include "Canvas.h"
@@ -16,6 +17,10 @@
 namespace {
 
 const char kLabelFace[] = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+// The text face: a narrow, friendly face whose lines fit the help panels and
+// the summary at the game's size (26 points), where a round face like the
+// label's runs far past them.
+const char kTextFace[] = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf";
 const char kTitleFace[] = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 
 // Cells of the bitmap font: 16 columns by 8 rows of 64 x 64 pixels.
@@ -28,8 +33,9 @@ constexpr int kGlyphHeight = 58;
 
 void CopyFace(const char* from, const std::string& to) {
     if (!std::filesystem::exists(from))
-        throw std::runtime_error(std::string("missing font ") + from +
-                                 " (install fonts-comfortaa and fonts-leckerli-one)");
+        throw std::runtime_error(
+            std::string("missing font ") + from +
+            " (install fonts-comfortaa, fonts-leckerli-one and fonts-yanone-kaffeesatz)");
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -65,7 +71,7 @@ void DrawBitmapFont(const DataOut& out) {
 } // namespace
 
 void DrawFontArt(const DataOut& out) {
-    CopyFace(kLabelFace, out.Path(".\\data\\FairyDustB.ttf"));
+    CopyFace(kTextFace, out.Path(".\\data\\FairyDustB.ttf"));
     CopyFace(kTitleFace, out.Path(".\\data\\jokewood.ttf"));
     DrawBitmapFont(out);
 }

@@ -1,12 +1,13 @@
 // Text widgets measured and drawn with a real TrueType font.
+#include "widgets/TextNidget.h"
 #include "GlWindow.h"
 #include "TempDir.h"
 #include "TestApp.h"
 #include "core/ScreenManager.h"
 #include "media/DataFolder.h"
 #include "media/NFont.h"
-#include "widgets/TextNidget.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -97,4 +98,34 @@ TEST_F(Texts, ACentredTextIsDrawnAroundItsAnchor) {
     ASSERT_GE(ink.first, 0);
     EXPECT_NEAR((ink.first + ink.second) / 2.0, 160.0, 3.0);
     EXPECT_FALSE(font.IsCentred()); // the centred mode is cleared after printing
+}
+
+// Wrapping breaks long lines at their last space that fits, keeps the lines
+// given, never breaks a word too long for the width, and leaves GetText as
+// it was set.
+TEST_F(Texts, WrappedLinesBreakAtSpacesAndFitTheWidth) {
+    const std::string given = "one two three four five six\nseven eight nine ten eleven";
+    TextNidget text(given, &font, 0.0f, 0.0f);
+    const float whole = text.GetW();
+    text.SetWrapWidth(whole * 0.5f);
+    EXPECT_EQ(text.GetText(), given);
+    const std::string shown = text.GetShownText();
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    std::string flat = given;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    EXPECT_EQ(joined, flat); // only spaces became line breaks
+    EXPECT_GT(std::count(shown.begin(), shown.end(), '\n'), 2);
+    EXPECT_LE(text.GetW(), whole * 0.5f + 1e-5f);
+    size_t start = 0;
+    for (size_t end = shown.find('\n'); start < shown.size();
+         start = end + 1, end = shown.find('\n', start)) {
+        TextNidget line(shown.substr(start, end - start), &font, 0.0f, 0.0f);
+        EXPECT_LE(line.GetW(), whole * 0.5f + 1e-5f) << line.GetText();
+        if (end == std::string::npos)
+            break;
+    }
+    text.SetText("unbreakable");
+    text.SetWrapWidth(0.01f);
+    EXPECT_EQ(text.GetShownText(), "unbreakable");
 }
