@@ -1,7 +1,7 @@
 #include "BWheelArcade.h"
 
 #include "WheelOwner.h"
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 
 BWheelArcade::BWheelArcade(WheelOwner* owner) : BWheel(owner, &gArcadeLevels) {}
 
@@ -25,8 +25,8 @@ void BWheelArcade::ComputeLevelTarget() {
 // window is paused, nor while a menu or a help page is over the game.
 void BWheelArcade::Update(float dt) {
     Wheel::Update(dt);
-    const TovApp* app = TovApp::Instance();
-    if ((app != nullptr && app->IsPaused()) || IsGameHeld() || m_gameState != WHEEL_PLAYING)
+    const AppHost* host = GetHost();
+    if ((host != nullptr && host->IsPaused()) || IsGameHeld() || m_gameState != WHEEL_PLAYING)
         return;
     m_progress -= m_drainRate * dt;
     UpdateProgress(false);

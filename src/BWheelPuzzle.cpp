@@ -2,7 +2,7 @@
 
 #include "PieChunk.h"
 #include "Puzzles.h"
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 
 BWheelPuzzle::BWheelPuzzle(WheelOwner* owner, bool showTarget)
     : Wheel(owner), m_showTarget(showTarget) {}
@@ -35,8 +35,8 @@ bool BWheelPuzzle::MatchesGoal() const {
 
 void BWheelPuzzle::Update(float dt) {
     Wheel::Update(dt);
-    const TovApp* app = TovApp::Instance();
-    if (app != nullptr && app->IsPaused())
+    const AppHost* host = GetHost();
+    if (host != nullptr && host->IsPaused())
         return;
     if (!m_showTarget && m_dragState == DRAG_IDLE && m_snapState == SNAP_NONE &&
         m_gameState == WHEEL_PLAYING && MatchesGoal())

@@ -110,8 +110,8 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
     if (a.hovered)
         w.MouseToWheel(&cell.mouseU, &cell.mouseV);
     cell.glintCount = kGlints;
-    const TovApp* app = TovApp::Instance();
-    cell.paused = app != nullptr && app->IsPaused();
+    const AppHost* host = w.GetHost();
+    cell.paused = host != nullptr && host->IsPaused();
     const CTexture* sparkle = SharedTex(TEX_Sparkle2);
     BindOrPlain(sparkle);
     for (BlockGlint& glint : m_glints) {

@@ -164,14 +164,9 @@ void ProgressRing::Draw(float) {
     glLoadIdentity();
     glTranslatef(m_centreX, m_centreY, 0);
     glScalef(m_radius, m_radius, 1);
-    if (const TovApp* app = TovApp::Instance()) {
-        const float w = static_cast<float>(app->GetWidth()),
-                    h = static_cast<float>(app->GetHeight());
-        if (h < w)
-            glScalef(h / w, 1, 1);
-        else
-            glScalef(1, w / h, 1);
-    }
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    glScalef(scaleX, scaleY, 1);
     glCallList(m_backgroundList);
     glCallList(m_fillList);
     DrawSparkles();

@@ -7,12 +7,9 @@
 #include "PuzzleSelectMenu.h"
 #include "Puzzles.h"
 #include "core/ScreenManager.h"
-#include "effects/SparklePooEffect2.h"
-#include "effects/SparkleTrail.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
-#include "widgets/Button.h"
 #include "widgets/FadeInPictureNidget.h"
 
 #include <stdexcept>
@@ -37,16 +34,24 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 }
 
 QuilletApp::~QuilletApp() {
-    // The effects and buttons hold these for everyone; they go with us.
-    SparkleTrail::SetTexture(nullptr);
-    SparklePooEffect2::SetTexture(nullptr);
-    Button::SetClickSound(nullptr, 0);
     delete m_gameScreen;
     delete m_highScoreMenu;
     delete m_optionsMenu;
     delete m_puzzleSelectMenu;
     delete m_mainMenu;
     delete m_splash;
+}
+
+const CTexture* QuilletApp::GetTrailTexture() const {
+    return &m_textures[TEX_SparkleTrail1];
+}
+
+const CTexture* QuilletApp::GetParticleTexture() const {
+    return &m_textures[TEX_SparklePoo1];
+}
+
+unsigned QuilletApp::GetClickSound() const {
+    return gSounds.buffers[SOUND_Beep];
 }
 
 CTexture* SharedTex(int index) {
@@ -114,7 +119,6 @@ void QuilletApp::LoadSharedSounds() {
     // always play the freshest copy.
     if (const auto beep = LoadDataFile(gSounds.names[SOUND_Beep]))
         sound->LoadSoundFromMemory(*beep, &gSounds.buffers[SOUND_Beep]);
-    Button::SetClickSound(sound, gSounds.buffers[SOUND_Beep]);
 }
 
 bool QuilletApp::LoadTextures() {
@@ -162,8 +166,5 @@ bool QuilletApp::LoadResources() {
     if (!LoadTextures())
         return false;
     GetScreenManager()->SetCursorTexture(&m_textures[TEX_Icons]);
-    // Every flying sparkle's trail and shed particles draw with these.
-    SparkleTrail::SetTexture(&m_textures[TEX_SparkleTrail1]);
-    SparklePooEffect2::SetTexture(&m_textures[TEX_SparklePoo1]);
     return LoadFonts();
 }

@@ -43,6 +43,12 @@ public:
     // a stand-in screen.
     void SetPlayScreen(Nidget* screen) { m_playScreen = screen; }
     bool IsGameInterrupted() const;
+    bool IsPlayHeld() const override { return IsGameInterrupted(); }
+    // Every flying sparkle's trail and shed particles draw with these, and
+    // every button clicks with the shared beep.
+    const CTexture* GetTrailTexture() const override;
+    const CTexture* GetParticleTexture() const override;
+    unsigned GetClickSound() const override;
 
     GameScreen* GetGameScreen() const { return m_gameScreen; }
     MainMenu* GetMainMenu() const { return m_mainMenu; }

@@ -1,6 +1,6 @@
 #include "ScoreWidget.h"
 
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
@@ -42,8 +42,8 @@ void ScoreWidget::AddScore(int points) {
 }
 
 void ScoreWidget::Update(float dt) {
-    const TovApp* app = TovApp::Instance();
-    if (app == nullptr || !app->IsPaused()) {
+    const AppHost* host = GetHost();
+    if (host == nullptr || !host->IsPaused()) {
         Flare(dt);
         Count(dt);
     }

@@ -5,8 +5,8 @@
 #include "PieChunk.h"
 #include "QuilletApp.h"
 #include "Wheel.h"
+#include "core/AppHost.h"
 #include "core/ScreenManager.h"
-#include "core/TovApp.h"
 #include "media/SoundEngine.h"
 
 #include <cmath>
@@ -112,9 +112,11 @@ void Wheel::DragUpdate(float) {
 
 // Whether the pointer is more than a few frame pixels from where it pressed.
 bool Wheel::HasLeftGrabPoint(float u, float v) const {
-    const TovApp* app = TovApp::Instance();
-    const float W = static_cast<float>(app->GetWidth());
-    const float H = static_cast<float>(app->GetHeight());
+    const AppHost* host = GetHost();
+    if (host == nullptr)
+        return true;
+    const float W = static_cast<float>(host->GetWidth());
+    const float H = static_cast<float>(host->GetHeight());
     // One wheel unit spans the rectangle's size along the window's shorter side.
     const float pixelsPerUnit = W > H ? m_h * H : m_w * W;
     const float du = (u - m_grabU) * pixelsPerUnit, dv = (v - m_grabV) * pixelsPerUnit;

@@ -22,13 +22,9 @@ constexpr float kCursorHalfSize = 0.03f;
 } // namespace
 
 void Wheel::ApplyShapeCorrection() const {
-    const TovApp* app = TovApp::Instance();
-    const float W = static_cast<float>(app->GetWidth());
-    const float H = static_cast<float>(app->GetHeight());
-    if (H < W)
-        glScalef(H / W, 1.0f, 1.0f);
-    else
-        glScalef(1.0f, W / H, 1.0f);
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    glScalef(scaleX, scaleY, 1.0f);
 }
 
 void Wheel::Draw(float dt) {

@@ -3,7 +3,7 @@
 // scaled down so that a square rectangle gives a round wheel.
 #include "Wheel.h"
 
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 
 #include <cmath>
 
@@ -14,11 +14,15 @@ constexpr float kPi = 3.14159265358979f;
 } // namespace
 
 void Wheel::MouseToWheel(float* u, float* v) const {
-    const TovApp* app = TovApp::Instance();
-    const float W = static_cast<float>(app->GetWidth());
-    const float H = static_cast<float>(app->GetHeight());
-    *u = (static_cast<float>(app->GetMouseX()) / W - m_x - m_w / 2) / m_w;
-    *v = (static_cast<float>(app->GetMouseY()) / H - m_y - m_h / 2) / m_h;
+    const AppHost* host = GetHost();
+    if (host == nullptr) { // a wheel outside any screen has no mouse
+        *u = *v = 0.0f;
+        return;
+    }
+    const float W = static_cast<float>(host->GetWidth());
+    const float H = static_cast<float>(host->GetHeight());
+    *u = (static_cast<float>(host->GetMouseX()) / W - m_x - m_w / 2) / m_w;
+    *v = (static_cast<float>(host->GetMouseY()) / H - m_y - m_h / 2) / m_h;
     if (W > H)
         *u *= W / H;
     else

@@ -9,15 +9,16 @@
 #include "WheelOwner.h"
 
 bool Wheel::IsGameHeld() const {
-    return !m_runWhilePaused && gApp != nullptr && gApp->IsGameInterrupted();
+    const AppHost* host = GetHost();
+    return !m_runWhilePaused && host != nullptr && host->IsPlayHeld();
 }
 
 void Wheel::Update(float dt) {
     // The cell under the mouse decides what a press grabs; it is found here
     // as well as when drawing, so that play never depends on drawing.
     m_hoverCell = HitTest();
-    const TovApp* app = TovApp::Instance();
-    if (app != nullptr && app->IsPaused())
+    const AppHost* host = GetHost();
+    if (host != nullptr && host->IsPaused())
         return;
     if (IsGameHeld()) {
         SetEffectsFrozen(true);

@@ -1,6 +1,6 @@
 #include "core/ScreenManager.h"
 
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 #include "core/Tween.h"
 #include "media/CTexture.h"
 #include "widgets/Nidget.h"
@@ -25,7 +25,7 @@ template <typename Fn> void ForEachAncestor(Nidget* n, Fn fn) {
 
 } // namespace
 
-ScreenManager::ScreenManager(TovApp* app) : m_app(app) {}
+ScreenManager::ScreenManager(AppHost* host) : m_host(host) {}
 
 ScreenManager::~ScreenManager() {
     ClearTweens();
@@ -59,13 +59,14 @@ bool ScreenManager::ApplyPending() {
             Register(n);
     if (additions.empty())
         return false;
-    Relayout(m_app->GetWidth(), m_app->GetHeight());
+    Relayout(m_host->GetWidth(), m_host->GetHeight());
     return true;
 }
 
 void ScreenManager::Register(Nidget* n) {
     m_registered.push_back(n);
     n->m_registry = this;
+    n->m_host = m_host;
     m_drawOrderDirty = true;
     n->Attach(this);
     for (Nidget* child : n->GetChildren())
@@ -80,6 +81,7 @@ void ScreenManager::Unregister(Nidget* n) {
     m_drawOrderDirty = true;
     m_registered.erase(std::find(m_registered.begin(), m_registered.end(), n));
     n->m_registry = nullptr;
+    n->m_host = nullptr;
     n->Detach();
     if (m_hovered == n)
         m_hovered = nullptr;
@@ -199,12 +201,12 @@ void ScreenManager::CancelPresses() {
 }
 
 void ScreenManager::UpdateHover() {
-    if (m_app->IsOsCursorVisible()) {
+    if (m_host->IsOsCursorVisible()) {
         m_hovered = nullptr;
         CancelPresses();
         return;
     }
-    const float mx = m_app->GetMouseX(), my = m_app->GetMouseY();
+    const float mx = m_host->GetMouseX(), my = m_host->GetMouseY();
     m_hovered = nullptr;
     for (Nidget* n : m_registered)
         if (!n->IsHidden() && !n->IsDisabled() && n->HitTest(mx, my))
@@ -240,17 +242,17 @@ void ScreenManager::DrawAll(float dt) {
         if (n->IsHidden())
             continue;
         if (!n->IsLayoutValid())
-            n->Layout(m_app->GetWidth(), m_app->GetHeight());
+            n->Layout(m_host->GetWidth(), m_host->GetHeight());
         n->Draw(dt);
         n->DrawEffects(n->AreEffectsFrozen() ? 0.0f : dt);
     }
-    if (!m_app->IsOsCursorVisible())
+    if (!m_host->IsOsCursorVisible())
         DrawCursor();
 }
 
 void ScreenManager::DrawCursor() {
-    const float x = static_cast<float>(m_app->GetMouseX()) / m_app->GetWidth();
-    const float y = static_cast<float>(m_app->GetMouseY()) / m_app->GetHeight();
+    const float x = static_cast<float>(m_host->GetMouseX()) / m_host->GetWidth();
+    const float y = static_cast<float>(m_host->GetMouseY()) / m_host->GetHeight();
     if (m_cursorOwner) {
         m_cursorOwner->DrawCursor(x, y, 0);
         return;
@@ -341,7 +343,7 @@ void ScreenManager::UpdateTweens(float dt) {
     // or clear them all. A finished tween leaves the list before its listener
     // is called, so it is never met twice.
     for (size_t i = 0; i < m_tweens.size();) {
-        if (!m_tweens[i]->Advance(dt, m_app->GetSoundEngine())) {
+        if (!m_tweens[i]->Advance(dt, m_host->GetSoundEngine())) {
             ++i;
             continue;
         }
@@ -431,7 +433,7 @@ void ScreenManager::StepFlip(float dt) {
         m_secondHalf = true;
         ExchangeScreens();
         m_incoming = m_outgoing = nullptr;
-        m_app->SetOrtho();
+        m_host->SetOrtho();
         ClearAndDraw(0.0f);
         CaptureScreen();
     }
@@ -439,7 +441,7 @@ void ScreenManager::StepFlip(float dt) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    m_app->SetPerspective();
+    m_host->SetPerspective();
     glTranslatef(0, 0, -1.2f);
     glRotatef(m_transitionProgress, 0, 1, 0);
     glRotatef(180.0f, 1, 0, 0);
@@ -464,7 +466,7 @@ void ScreenManager::StepFlip(float dt) {
     const bool backAtZero = (m_transitionSpeed >= 0 && m_transitionProgress >= 0) ||
                             (m_transitionSpeed <= 0 && m_transitionProgress <= 0);
     if (m_secondHalf && backAtZero) {
-        m_app->SetOrtho();
+        m_host->SetOrtho();
         m_transitionProgress = 0.0f;
         m_transitionActive = false;
     }

@@ -10,7 +10,7 @@
 
 class CTexture;
 class Nidget;
-class TovApp;
+class AppHost;
 class Tween;
 
 class ScreenManager {
@@ -18,7 +18,7 @@ public:
     enum TransitionKind { TRANS_Flip = 0, TRANS_Slide = 1, TRANS_Fade = 2, TRANS_Swap = 3 };
     enum TransitionFlags { TRANSFLAG_RemoveAll = 1 };
 
-    explicit ScreenManager(TovApp* app);
+    explicit ScreenManager(AppHost* host);
     ~ScreenManager();
     ScreenManager(const ScreenManager&) = delete;
     ScreenManager& operator=(const ScreenManager&) = delete;
@@ -72,7 +72,7 @@ public:
     void ClearTweens();
     void UpdateTweens(float dt);
 
-    TovApp* GetApp() const { return m_app; }
+    AppHost* GetHost() const { return m_host; }
     Nidget* GetHovered() const { return m_hovered; }
     Nidget* GetFocus() const { return m_focus; }
     Nidget* GetPressed(int button) const { return m_pressed[button]; }
@@ -107,7 +107,7 @@ private:
     std::vector<Nidget*> m_drawOrder;
     bool m_drawOrderDirty = true;
     bool m_drawing = true;
-    TovApp* m_app;
+    AppHost* m_host;
     Nidget* m_hovered = nullptr;
     Nidget* m_focus = nullptr;
     Nidget* m_pressed[3] = {nullptr, nullptr, nullptr};

@@ -8,8 +8,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-TovApp* TovApp::s_instance = nullptr;
-
 namespace {
 
 constexpr float kMinFrameTime = 0.02f;
@@ -23,16 +21,12 @@ std::unique_ptr<Platform> OrDefaultPlatform(std::unique_ptr<Platform> platform) 
 
 TovApp::TovApp(std::unique_ptr<Platform> platform)
     : m_platform(OrDefaultPlatform(std::move(platform))), m_frameTimer(m_platform.get()),
-      m_screenManager(std::make_unique<ScreenManager>(this)) {
-    s_instance = this;
-}
+      m_screenManager(std::make_unique<ScreenManager>(this)) {}
 
 TovApp::~TovApp() {
     m_soundEngine.reset();
     m_screenManager.reset();
     m_inputQueue.clear();
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 void TovApp::Init() {

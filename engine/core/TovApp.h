@@ -2,6 +2,7 @@
 // The engine's application object: it owns the window and its OpenGL
 // context, the sound engine, the screen manager and the main loop, and turns
 // window messages into calls on the screen manager. A game derives from it.
+#include "core/AppHost.h"
 #include "core/FrameTimer.h"
 #include "platform/InputRecord.h"
 #include "platform/Platform.h"
@@ -13,7 +14,7 @@
 class ScreenManager;
 class SoundEngine;
 
-class TovApp {
+class TovApp : public AppHost {
 public:
     enum MouseButtonHeld { HELD_Left = 1, HELD_Middle = 2, HELD_Right = 4 };
 
@@ -30,8 +31,8 @@ public:
     virtual void OnQuit() {}
     virtual void Resize(int w, int h);
     virtual bool InitGL();
-    virtual void SetPerspective();
-    virtual void SetOrtho();
+    void SetPerspective() override;
+    void SetOrtho() override;
 
     void Run();
     // One pass of the main loop: pump, input, and a frame when one is due.
@@ -49,23 +50,20 @@ public:
     intptr_t WindowProc(const InputRecord& record);
     void ProcessInput();
 
-    // The application object that is alive now (the one the entry point made).
-    static TovApp* Instance() { return s_instance; }
-
-    int GetWidth() const { return m_width; }
-    int GetHeight() const { return m_height; }
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
     float GetLogicalWidth() const { return m_logicalWidth; }
     float GetLogicalHeight() const { return m_logicalHeight; }
-    int GetMouseX() const { return m_mouseX; }
-    int GetMouseY() const { return m_mouseY; }
+    int GetMouseX() const override { return m_mouseX; }
+    int GetMouseY() const override { return m_mouseY; }
     bool IsQuitting() const { return m_quit; }
-    bool IsPaused() const { return m_paused; }
+    bool IsPaused() const override { return m_paused; }
     bool IsMinimised() const { return m_minimised; }
     bool IsFullscreen() const { return m_fullscreen; }
-    bool IsOsCursorVisible() const { return m_osCursorVisible; }
+    bool IsOsCursorVisible() const override { return m_osCursorVisible; }
     int GetButtonsHeld() const { return m_buttonsHeld; }
     ScreenManager* GetScreenManager() const { return m_screenManager.get(); }
-    SoundEngine* GetSoundEngine() const { return m_soundEngine.get(); }
+    SoundEngine* GetSoundEngine() const override { return m_soundEngine.get(); }
     Platform* GetPlatform() const { return m_platform.get(); }
 
 protected:
@@ -103,6 +101,4 @@ private:
     void ProcessActivate(uintptr_t wParam);
     void PressButton(int button, int held);
     void ReleaseButton(int button, int held);
-
-    static TovApp* s_instance;
 };

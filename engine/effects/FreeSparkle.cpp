@@ -1,7 +1,7 @@
 #include "effects/FreeSparkle.h"
 
+#include "core/AppHost.h"
 #include "core/GameRandom.h"
-#include "core/TovApp.h"
 #include "effects/BlockGlint.h"
 #include "effects/SparklePooEffect2.h"
 #include "effects/SpriteQuad.h"
@@ -87,13 +87,14 @@ void FreeSparkle::Move(float dt) {
 
 void FreeSparkle::LeaveTraces() {
     if (m_trailKind == TRAIL_AndParticles && m_owner)
-        m_owner->AddEffect(new SparklePooEffect2(this));
+        m_owner->AddEffect(new SparklePooEffect2(m_position, m_velocity));
     if (m_trailKind == TRAIL_AndParticles || m_trailKind == TRAIL_Only)
         m_trail.AddPoint(m_position);
 }
 
 void FreeSparkle::Draw(float) {
-    m_trail.Draw(m_drawAlpha * m_alpha);
+    const AppHost* host = m_owner != nullptr ? m_owner->GetHost() : nullptr;
+    m_trail.Draw(m_drawAlpha * m_alpha, host != nullptr ? host->GetTrailTexture() : nullptr);
     DrawSprite();
 }
 
@@ -105,7 +106,8 @@ void FreeSparkle::DrawSprite() const {
         glDisable(GL_TEXTURE_2D);
     }
     glColor4f(m_colour[0], m_colour[1], m_colour[2], m_drawAlpha * m_alpha);
-    float sx, sy;
-    SpriteQuad::AspectScale(&sx, &sy);
+    float sx = 1.0f, sy = 1.0f;
+    if (m_owner != nullptr)
+        m_owner->GetAspectScale(&sx, &sy);
     SpriteQuad::Draw(m_position.x, m_position.y, m_halfSize, m_angle, sx, sy);
 }

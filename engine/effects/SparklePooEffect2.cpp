@@ -1,16 +1,17 @@
 #include "effects/SparklePooEffect2.h"
 
+#include "core/AppHost.h"
 #include "core/GameRandom.h"
-#include "effects/FreeSparkle.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
+#include "widgets/Nidget.h"
 
 #include <GL/gl.h>
 
-SparklePooEffect2::SparklePooEffect2(const FreeSparkle* source)
-    : Effect(source->GetPosition().x, source->GetPosition().y), m_position(source->GetPosition()) {
+SparklePooEffect2::SparklePooEffect2(const Vec2& position, const Vec2& velocity)
+    : Effect(position.x, position.y), m_position(position) {
     // Backwards from the sparkle's flight, give or take 30 degrees.
-    Vec2 back = source->GetVelocity();
+    Vec2 back = velocity;
     back.Normalise();
     back *= -1.0f;
     back.Rotate(EffectRandom::Unit() * 60.0f - 30.0f);
@@ -40,9 +41,11 @@ bool SparklePooEffect2::Update(float dt) {
 }
 
 void SparklePooEffect2::Draw(float) {
-    if (s_texture) {
+    const AppHost* host = m_owner != nullptr ? m_owner->GetHost() : nullptr;
+    const CTexture* texture = host != nullptr ? host->GetParticleTexture() : nullptr;
+    if (texture) {
         glEnable(GL_TEXTURE_2D);
-        s_texture->Bind();
+        texture->Bind();
     } else {
         glDisable(GL_TEXTURE_2D);
     }

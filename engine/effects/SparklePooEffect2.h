@@ -6,20 +6,15 @@
 #include "widgets/Effect.h"
 
 class CTexture;
-class FreeSparkle;
 
 class SparklePooEffect2 : public Effect {
 public:
     static constexpr float kMaxSpeed = 0.04f;
     static constexpr float kDamping = 0.99f;
 
-    // The shared particle texture (".\data\SparklePoo1.tga"), owned by the
-    // game's application object, which sets it at start-up. Without it the
-    // particles are drawn untextured.
-    static void SetTexture(CTexture* texture) { s_texture = texture; }
-    static CTexture* GetTexture() { return s_texture; }
-
-    explicit SparklePooEffect2(const FreeSparkle* source);
+    // Shed by a sparkle at position flying with velocity. It draws with the
+    // host's shared particle texture (plain without one).
+    SparklePooEffect2(const Vec2& position, const Vec2& velocity);
 
     bool Update(float dt) override;
     void Draw(float dt) override;
@@ -43,6 +38,4 @@ private:
     float m_spin = 0.0f;
     float m_halfSize = 0.0f;
     float m_lifetime = 0.0f;
-
-    static inline CTexture* s_texture = nullptr;
 };

@@ -11,12 +11,12 @@ void SparkleTrail::AddPoint(const Vec2& point) {
         m_points.pop_front();
 }
 
-void SparkleTrail::Draw(float alpha) const {
+void SparkleTrail::Draw(float alpha, const CTexture* texture) const {
     if (m_points.size() < 2)
         return;
-    if (s_texture) {
+    if (texture) {
         glEnable(GL_TEXTURE_2D);
-        s_texture->Bind();
+        texture->Bind();
     } else {
         glDisable(GL_TEXTURE_2D);
     }

@@ -15,17 +15,11 @@ public:
     static constexpr float kHalfWidth = 0.01f;
     static constexpr float kFarEdgeV = 0.828125f;
 
-    // The shared trail texture (".\data\SparkleTrail1.tga"), owned by the
-    // game's application object, which sets it at start-up. Without it the
-    // ribbon is drawn untextured.
-    static void SetTexture(CTexture* texture) { s_texture = texture; }
-    static CTexture* GetTexture() { return s_texture; }
-
     // Appends a point, dropping the oldest beyond 20.
     void AddPoint(const Vec2& point);
-    // Draws the ribbon at half the given alpha; fewer than two points draw
-    // nothing.
-    void Draw(float alpha) const;
+    // Draws the ribbon at half the given alpha with the texture (plain
+    // without one); fewer than two points draw nothing.
+    void Draw(float alpha, const CTexture* texture) const;
 
     const std::deque<Vec2>& GetPoints() const { return m_points; }
 
@@ -34,6 +28,4 @@ private:
 
     float m_colour[4] = {1, 1, 1, 1};
     std::deque<Vec2> m_points; // oldest first
-
-    static inline CTexture* s_texture = nullptr;
 };

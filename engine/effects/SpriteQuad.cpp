@@ -1,7 +1,5 @@
 #include "effects/SpriteQuad.h"
 
-#include "core/TovApp.h"
-
 #include <GL/gl.h>
 #include <cmath>
 
@@ -18,16 +16,4 @@ void SpriteQuad::Draw(float x, float y, float h, float degrees, float scaleX, fl
         glVertex2f(x + (cx * c - cy * s) * scaleX, y + (cx * s + cy * c) * scaleY);
     }
     glEnd();
-}
-
-void SpriteQuad::AspectScale(float* scaleX, float* scaleY) {
-    *scaleX = *scaleY = 1.0f;
-    const TovApp* app = TovApp::Instance();
-    if (app == nullptr)
-        return;
-    const float w = static_cast<float>(app->GetWidth()), h = static_cast<float>(app->GetHeight());
-    if (h < w)
-        *scaleX = h / w;
-    else
-        *scaleY = w / h;
 }

@@ -11,7 +11,4 @@ public:
     // (-h, -h), (h, -h), (h, h), (-h, h).
     static void Draw(float x, float y, float h, float degrees, float scaleX = 1.0f,
                      float scaleY = 1.0f);
-    // The window-shape correction of the application now running (the
-    // shorter side over the longer one on the longer axis), or none.
-    static void AspectScale(float* scaleX, float* scaleY);
 };

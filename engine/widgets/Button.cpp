@@ -1,15 +1,12 @@
 #include "widgets/Button.h"
 
+#include "core/AppHost.h"
 #include "core/ScreenManager.h"
-#include "core/TovApp.h"
 #include "media/CTexture.h"
 #include "media/SoundEngine.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
-
-SoundEngine* Button::s_clickEngine = nullptr;
-ALuint Button::s_clickSound = 0;
 
 namespace {
 
@@ -32,11 +29,6 @@ Button::Button(float x, float y, float w, float h) : Nidget(x, y, w, h) {
 
 Button::~Button() {
     delete m_label;
-}
-
-void Button::SetClickSound(SoundEngine* engine, ALuint sound) {
-    s_clickEngine = engine;
-    s_clickSound = sound;
 }
 
 void Button::SetText(const char* text, NFont* font, float r, float g, float b, float a) {
@@ -144,8 +136,11 @@ void Button::Draw(float dt) {
     glPushMatrix();
     glTranslatef(m_centreX, m_centreY, 0);
     glScalef(m_currentScale, m_currentScale, 1);
-    if (m_keepSquare && m_manager)
-        m_manager->GetApp()->ApplyAspectScale();
+    if (m_keepSquare) {
+        float scaleX, scaleY;
+        GetAspectScale(&scaleX, &scaleY);
+        glScalef(scaleX, scaleY, 1);
+    }
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
     if (m_image.texture) {
         glEnable(GL_TEXTURE_2D);
@@ -213,13 +208,20 @@ void Button::SetPosition(float x, float y) {
     m_label->SetPosition(x, y);
 }
 
+// The host's shared click, if it has one.
+void Button::PlayClick() const {
+    const AppHost* host = GetHost();
+    SoundEngine* engine = host != nullptr ? host->GetSoundEngine() : nullptr;
+    if (engine != nullptr && host->GetClickSound() != 0)
+        engine->PlaySound(host->GetClickSound(), 1.0f, 1.0f);
+}
+
 void Button::Click() {
     if (m_transitionIncoming && m_transitionOutgoing && m_manager)
         m_manager->StartTransition(m_transitionIncoming, m_transitionOutgoing, m_transitionSpeed,
                                    m_transitionParam, m_transitionKind, m_transitionFlags);
     if (m_parent == nullptr)
         return;
-    if (s_clickEngine)
-        s_clickEngine->PlaySound(s_clickSound, 1.0f, 1.0f);
+    PlayClick();
     m_parent->OnClick(m_buttonFilter, this);
 }

@@ -44,9 +44,6 @@ public:
     int GetCurrentFrame() const { return m_currentFrame; }
     TextNidget* GetLabel() const { return m_label; }
 
-    // The sound every button plays when clicked.
-    static void SetClickSound(SoundEngine* engine, ALuint sound);
-
     void Draw(float dt) override;
     void Attach(ScreenManager* manager) override;
     void OnShow() override;
@@ -62,6 +59,7 @@ public:
     void SetPosition(float x, float y) override;
 
 private:
+    void PlayClick() const;
     struct Image {
         CTexture* texture = nullptr;
         float u[4] = {0, 1, 1, 0};
@@ -98,7 +96,4 @@ private:
     int m_frameCount = 0;
     int m_currentFrame = -1;
     int m_shortcutKey = -1;
-
-    static SoundEngine* s_clickEngine;
-    static ALuint s_clickSound;
 };

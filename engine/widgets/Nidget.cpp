@@ -1,6 +1,6 @@
 #include "widgets/Nidget.h"
 
-#include "core/TovApp.h"
+#include "core/AppHost.h"
 #include "widgets/Effect.h"
 
 #include <algorithm>
@@ -150,20 +150,42 @@ void Nidget::SetCircleHitArea(float radius) {
     m_radius = radius;
 }
 
+AppHost* Nidget::GetHost() const {
+    for (const Nidget* n = this; n != nullptr; n = n->m_parent)
+        if (n->m_host != nullptr)
+            return n->m_host;
+    return nullptr;
+}
+
+void Nidget::GetAspectScale(float* scaleX, float* scaleY) const {
+    *scaleX = *scaleY = 1.0f;
+    const AppHost* host = GetHost();
+    if (host == nullptr)
+        return;
+    const float w = static_cast<float>(host->GetWidth());
+    const float h = static_cast<float>(host->GetHeight());
+    if (h < w)
+        *scaleX = h / w;
+    else
+        *scaleY = w / h;
+}
+
+// Without a host the mouse is at the frame's top-left corner.
 void Nidget::GetLocalMouse(float* x, float* y) const {
-    const TovApp* app = TovApp::Instance();
-    *x = static_cast<float>(app->GetMouseX()) / app->GetWidth() - m_x;
-    *y = static_cast<float>(app->GetMouseY()) / app->GetHeight() - m_y;
+    const AppHost* host = GetHost();
+    *x = -m_x;
+    *y = -m_y;
+    if (host == nullptr)
+        return;
+    *x += static_cast<float>(host->GetMouseX()) / static_cast<float>(host->GetWidth());
+    *y += static_cast<float>(host->GetMouseY()) / static_cast<float>(host->GetHeight());
 }
 
 void Nidget::LocalToScreen(float* x, float* y, bool addOrigin) const {
-    const TovApp* app = TovApp::Instance();
-    const float width = static_cast<float>(app->GetWidth());
-    const float height = static_cast<float>(app->GetHeight());
-    if (height < width)
-        *x *= height / width;
-    else
-        *y *= width / height;
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    *x *= scaleX;
+    *y *= scaleY;
     *x *= m_w;
     *y *= m_h;
     if (addOrigin) {

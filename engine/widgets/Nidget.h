@@ -6,6 +6,7 @@
 // order every subclass keeps; a nidget draws only itself, never its children.
 #include <vector>
 
+class AppHost;
 class Effect;
 class ScreenManager;
 
@@ -61,6 +62,12 @@ public:
     void SetDrawBehindParent() { m_drawBehindParent = true; }
     void GetLocalMouse(float* x, float* y) const;
     void LocalToScreen(float* x, float* y, bool addOrigin) const;
+    // The application this nidget (or the nearest ancestor) is shown by, or
+    // null outside any screen manager (a headless run).
+    AppHost* GetHost() const;
+    // The scale that keeps a square square on the host's frame (1, 1 when
+    // the frame is square or there is no host).
+    void GetAspectScale(float* scaleX, float* scaleY) const;
 
     // Whether the mouse at pixel (mx, my) is over this nidget, by the pixel
     // rectangle (and circle) of the last Layout.
@@ -111,4 +118,5 @@ private:
     // apart from the Attach/Detach slots that subclasses may override.
     friend class ScreenManager;
     ScreenManager* m_registry = nullptr;
+    AppHost* m_host = nullptr;
 };

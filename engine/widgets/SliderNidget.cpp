@@ -1,7 +1,7 @@
 #include "widgets/SliderNidget.h"
 
+#include "core/AppHost.h"
 #include "core/ScreenManager.h"
-#include "core/TovApp.h"
 #include "media/CTexture.h"
 
 #include <algorithm>
@@ -68,8 +68,8 @@ void SliderNidget::MouseDown(int) {
 }
 
 void SliderNidget::Update(float) {
-    const TovApp* app = TovApp::Instance();
-    if (!m_dragging || (app && app->IsPaused()))
+    const AppHost* host = GetHost();
+    if (!m_dragging || (host && host->IsPaused()))
         return;
     float mx = 0, my = 0;
     GetLocalMouse(&mx, &my);

@@ -1,7 +1,9 @@
 #pragma once
 // An engine application on the fake platform, with its fields open to tests.
 #include "FakePlatform.h"
+#include "core/ScreenManager.h"
 #include "core/TovApp.h"
+#include "widgets/Nidget.h"
 
 #include <memory>
 
@@ -23,6 +25,18 @@ public:
         m_height = h;
     }
     bool OneFrameWhilePaused() const { return m_oneFrameWhilePaused; }
+    // Puts a nidget on the screen manager, so it is shown by this
+    // application (its size, mouse and pause), for as long as the returned
+    // handle lives.
+    struct Shown {
+        ScreenManager* manager;
+        Nidget* nidget;
+        ~Shown() { manager->Unregister(nidget); }
+    };
+    [[nodiscard]] Shown Show(Nidget& n) {
+        GetScreenManager()->Register(&n);
+        return {GetScreenManager(), &n};
+    }
     bool RepaintRequested() const { return m_repaintRequested; }
 
 private:

@@ -268,6 +268,7 @@ const Vec2 kSquareTexture[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 TEST(AnimatedExpandingPoly, TheShapeIsMappedFromItsNidgetAndCentredOnTheEffect) {
     TestApp app(1000, 500); // wide: local x is narrowed by 500 / 1000
     Nidget space(0.2f, 0.1f, 0.4f, 0.6f);
+    const auto shown = app.Show(space);
     const Vec2 shape[4] = {{0, 0}, {0.5f, 0}, {0, 1}, {0.5f, 1}};
     AnimatedExpandingPoly cloud(shape, kSquareTexture, 1, &space);
     // Mapped: x' = x * 0.5 * 0.4 + 0.2 + 0.2, y' = y * 0.6 + 0.1 + 0.3.
@@ -358,6 +359,7 @@ TEST_F(PolyDrawing, AFragmentIsDrawnAtItsPositionWhateverTheCurrentTransform) {
 
 TEST_F(PolyDrawing, TheCloudIsDrawnAroundItsMiddleAndGrows) {
     Nidget space(0, 0, 1, 1);
+    const auto shown = app.Show(space);
     // 320 x 240: local x is narrowed to 3/4, so the square spans
     // x 0.35..0.65 and y 0.3..0.7.
     AnimatedExpandingPoly cloud(kSquare, kSquareTexture, 1, &space);

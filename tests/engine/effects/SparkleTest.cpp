@@ -163,7 +163,7 @@ TEST_F(Sparkles, ATrailKeepsTheNewestTwentyPoints) {
 TEST_F(Sparkles, AParticleStartsBehindTheSparkleAndDriftsBack) {
     for (int i = 0; i < 50; ++i) {
         FreeSparkle* sparkle = Attach(FreeSparkle::MODE_Straight, false);
-        SparklePooEffect2 poo(sparkle);
+        SparklePooEffect2 poo(sparkle->GetPosition(), sparkle->GetVelocity());
         Vec2 back = sparkle->GetVelocity() * -1.0f;
         back.Normalise();
         Vec2 offset = poo.GetPosition() - sparkle->GetPosition();
@@ -190,7 +190,7 @@ TEST_F(Sparkles, AParticleStartsBehindTheSparkleAndDriftsBack) {
 
 TEST_F(Sparkles, AParticleIsDampedLimitedAndEnds) {
     FreeSparkle* sparkle = Attach(FreeSparkle::MODE_Straight, false);
-    SparklePooEffect2 poo(sparkle);
+    SparklePooEffect2 poo(sparkle->GetPosition(), sparkle->GetVelocity());
     const float dt = 0.01f;
     Vec2 expected = (poo.GetVelocity() + poo.GetAcceleration() * dt) * 0.99f;
     const Vec2 start = poo.GetPosition();
@@ -250,8 +250,6 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    ~SparkleDrawing() override { SparkleTrail::SetTexture(nullptr); }
-
     GlWindow& window;
     TestApp app;
     CTexture texture;
@@ -275,13 +273,12 @@ TEST_F(SparkleDrawing, ASparkleDrawsItsSquareAtItsPosition) {
 }
 
 TEST_F(SparkleDrawing, ATrailNeedsTwoPointsAndDrawsAtHalfAlpha) {
-    SparkleTrail::SetTexture(&texture);
     SparkleTrail trail;
     trail.AddPoint(Vec2(0.2f, 0.5f));
-    trail.Draw(1);
+    trail.Draw(1, &texture);
     EXPECT_EQ(window.ReadPixel(64, 120), 0x000000u);
     trail.AddPoint(Vec2(0.8f, 0.5f));
-    trail.Draw(1);
+    trail.Draw(1, &texture);
     EXPECT_NEAR(static_cast<int>(window.ReadPixel(160, 120) >> 16), 128, 2);
     EXPECT_EQ(window.ReadPixel(160, 126), 0x000000u); // 0.02 wide: under 5 pixels
     EXPECT_EQ(window.ReadPixel(270, 120), 0x000000u); // beyond the newest point

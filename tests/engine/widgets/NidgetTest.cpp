@@ -84,6 +84,7 @@ TEST(Nidget, FinishedEffectsAreRemovedWithTheirCallbackBeforeTheNextUpdates) {
 TEST(Nidget, LayoutAndLocalToScreenKeepCirclesRound) {
     TestApp app(1000, 500); // wider than tall: x is shortened by 500 / 1000
     Nidget n(0.2f, 0.1f, 0.4f, 0.6f);
+    const auto shown = app.Show(n);
     float x = 0, y = 0;
     n.LocalToScreen(&x, &y, true);
     EXPECT_FLOAT_EQ(x, n.GetCentreX());

@@ -1,0 +1,31 @@
+#pragma once
+// What widgets, tweens and the screen manager need of the application: the
+// frame's size in pixels, the mouse, the cursor, pausing, the sound engine
+// and the projection. The engine's application is one; a test or a headless
+// run may bring its own, and a widget outside any screen has none.
+class CTexture;
+class SoundEngine;
+
+class AppHost {
+public:
+    virtual ~AppHost() = default;
+
+    virtual int GetWidth() const = 0;
+    virtual int GetHeight() const = 0;
+    virtual int GetMouseX() const = 0;
+    virtual int GetMouseY() const = 0;
+    virtual bool IsPaused() const = 0;
+    virtual bool IsOsCursorVisible() const = 0;
+    virtual SoundEngine* GetSoundEngine() const = 0;
+    virtual void SetOrtho() = 0;
+    virtual void SetPerspective() = 0;
+    // Whether play is held because something is up over the game (a menu,
+    // a help page): what plays stands still. Never, unless a game says so.
+    virtual bool IsPlayHeld() const { return false; }
+    // What the engine's own effects and buttons share, owned by the
+    // application: the sparkle trail and particle textures and the click
+    // of a button (a sound engine buffer). None unless it has them.
+    virtual const CTexture* GetTrailTexture() const { return nullptr; }
+    virtual const CTexture* GetParticleTexture() const { return nullptr; }
+    virtual unsigned GetClickSound() const { return 0; }
+};
