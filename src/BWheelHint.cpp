@@ -4,7 +4,7 @@
 // fades in, stays and fades out over five seconds.
 #include "BWheel.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
@@ -17,8 +17,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kArcQuads = 20;
 
-void Bind(int texture) {
-    if (CTexture* t = SharedTex(texture)) {
+void Bind(const CTexture* t) {
+    if (t != nullptr) {
         glEnable(GL_TEXTURE_2D);
         t->Bind();
     } else {
@@ -64,7 +64,7 @@ void BWheel::DrawHint(float dt) {
 
 // Three heads close in on the centre, four times over the hint's life.
 void BWheel::DrawButtonHint(float alpha) const {
-    Bind(TEX_HintHead);
+    Bind(Texture(TEX_HintHead));
     const float cycle = m_hintTime * 4.0f / m_hintDuration;
     const float c = cycle - std::floor(cycle);
     float pulse = 1.0f;
@@ -105,7 +105,7 @@ void BWheel::DrawSegmentHint(float alpha) const {
     const float w = 0.125f * m_ringWidth;
     glRotatef(-360.0f / static_cast<float>(m_numSegments) * static_cast<float>(m.fromSeg), 0, 0, 1);
     glColor4f(0.8f, 0.8f, 0.8f, alpha);
-    Bind(TEX_HintFill);
+    Bind(Texture(TEX_HintFill));
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex2f(-w, lo);
@@ -119,9 +119,9 @@ void BWheel::DrawSegmentHint(float alpha) const {
     // Tail and head face along the shaft, from the block's place to where
     // the move takes it (outward is local +y here).
     const float facing = m.toRing >= m.fromRing ? 90.0f : -90.0f;
-    Bind(TEX_HintTail);
+    Bind(Texture(TEX_HintTail));
     Square(0, mid(m.fromRing), 0.25f * m_ringWidth, facing);
-    Bind(TEX_HintHead);
+    Bind(Texture(TEX_HintHead));
     Square(0, mid(m.toRing), 0.3f * m_ringWidth, facing);
 }
 
@@ -141,7 +141,7 @@ void BWheel::DrawRingHint(float alpha) const {
     const float radius = m_innerRadius + (static_cast<float>(m.fromRing) + 0.5f) * m_ringWidth;
     const float in = radius - 0.125f * m_ringWidth, out = radius + 0.125f * m_ringWidth;
     glColor4f(0.8f, 0.8f, 0.8f, alpha);
-    Bind(TEX_HintFill);
+    Bind(Texture(TEX_HintFill));
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= kArcQuads; ++j) {
         const float a = start + span * static_cast<float>(j) / kArcQuads;
@@ -154,9 +154,9 @@ void BWheel::DrawRingHint(float alpha) const {
     glEnd();
     const float toBearing = static_cast<float>(m.toSeg) * 360.0f / static_cast<float>(n);
     const float to = static_cast<float>(m.toSeg) * notch;
-    Bind(TEX_HintTail);
+    Bind(Texture(TEX_HintTail));
     Square(radius * std::sin(start), radius * std::cos(start), 0.25f * m_ringWidth, 0.0f);
-    Bind(TEX_HintHead);
+    Bind(Texture(TEX_HintHead));
     Square(radius * std::sin(to), radius * std::cos(to), 0.3f * m_ringWidth,
            -toBearing + (backwards ? 180.0f : 0.0f));
 }

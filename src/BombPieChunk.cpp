@@ -1,9 +1,9 @@
 #include "BombPieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 
 BombPieChunk::BombPieChunk(int colour) : PieChunk(colour) {
-    m_overlayTexture = SharedTex(TEX_Bomb);
+    m_overlayTexture = TEX_Bomb;
     m_jitter = 0.002f;
     for (BlockGlint& glint : m_glints)
         glint.ScaleMotion(30.0f, 5.0f);

@@ -71,12 +71,14 @@ void GameScreen::Create(QuilletApp* app) {
                          static_cast<Wheel*>(m_puzzleWheel)}) {
         wheel->SetPosition(0.1f, 0.1f);
         wheel->SetSize(0.8f, 0.8f);
+        wheel->SetResources(app);
         wheel->Init();
         AddChild(wheel);
     }
     m_targetWheel = new BWheelPuzzle(this, true);
     m_targetWheel->SetPosition(0.8f, 0.0f);
     m_targetWheel->SetSize(0.2f, 0.2f);
+    m_targetWheel->SetResources(app);
     m_targetWheel->Init();
     m_targetWheel->Hide();
     m_targetWheel->Disable();

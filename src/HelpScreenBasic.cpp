@@ -1,6 +1,7 @@
 #include "HelpScreenBasic.h"
 
 #include "BWheelHelp.h"
+#include "QuilletApp.h"
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -9,7 +10,7 @@ HelpScreenBasic::~HelpScreenBasic() {
     delete m_slideWheel;
 }
 
-void HelpScreenBasic::SetUp(QuilletApp*, int mode) {
+void HelpScreenBasic::SetUp(QuilletApp* app, int mode) {
     m_mode = mode;
     m_rotationWheel = new BWheelHelp(nullptr);
     m_slideWheel = new BWheelHelp(nullptr);
@@ -17,6 +18,7 @@ void HelpScreenBasic::SetUp(QuilletApp*, int mode) {
     for (BWheelHelp* wheel : {m_rotationWheel, m_slideWheel}) {
         wheel->SetPosition(m_x, m_y);
         wheel->SetSize(0.8f, 0.8f);
+        wheel->SetResources(app);
         wheel->Init();
         wheel->StartGame(true, false, nullptr);
         wheel->Disable();

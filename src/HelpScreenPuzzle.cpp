@@ -1,6 +1,7 @@
 #include "HelpScreenPuzzle.h"
 
 #include "BWheelHelpPuzzle.h"
+#include "QuilletApp.h"
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -9,7 +10,7 @@ HelpScreenPuzzle::~HelpScreenPuzzle() {
         delete wheel;
 }
 
-void HelpScreenPuzzle::SetUp(QuilletApp*) {
+void HelpScreenPuzzle::SetUp(QuilletApp* app) {
     for (BWheelHelpPuzzle** pair : {m_rotation, m_slide}) {
         pair[0] = new BWheelHelpPuzzle(nullptr, false);
         pair[1] = new BWheelHelpPuzzle(nullptr, true);
@@ -21,6 +22,7 @@ void HelpScreenPuzzle::SetUp(QuilletApp*) {
         pair[1]->SetSize(0.2f, 0.2f);
         for (BWheelHelpPuzzle* wheel : {pair[0], pair[1]}) {
             wheel->m_variant = pair == m_rotation;
+            wheel->SetResources(app);
             wheel->Init();
             wheel->StartGame(true, false, nullptr);
             wheel->Disable();

@@ -52,8 +52,9 @@ void HelpScreenSpecialBlocks::Create(QuilletApp* app) {
     m_helpWheel = new SpecialBlockHelpWheel(nullptr);
     m_helpWheel->SetPosition(0.0f, 0.0f);
     m_helpWheel->SetSize(0.8f, 0.8f);
+    m_helpWheel->SetResources(app);
     m_helpWheel->Init();
-    m_magicButton = Wheel::CreateMagicButton(0.355f, 0.21f);
+    m_magicButton = Wheel::CreateMagicButton(0.355f, 0.21f, app);
     m_title = new TextNidget("", &app->GetBitmapFont(), 0.4f, 0.1f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
     m_body = new TextNidget("", &app->GetSmallFont(), 0.1f, 0.35f);

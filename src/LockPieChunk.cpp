@@ -1,11 +1,11 @@
 #include "LockPieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 
 LockPieChunk::LockPieChunk(int colour) : PieChunk(colour) {
     m_locked = true;
-    m_overlayTexture = SharedTex(TEX_Locked1);
-    m_endCapTexture = SharedTex(TEX_EndCap);
+    m_overlayTexture = TEX_Locked1;
+    m_endCapTexture = TEX_EndCap;
 }
 
 bool LockPieChunk::Animate(float dt, Wheel&) {
@@ -24,7 +24,7 @@ void LockPieChunk::Grow(float dt) {
     while (m_growthTimer > kGrowthStepTime && m_growthStep < kGrowthSteps) {
         ++m_growthStep;
         m_growthTimer -= kGrowthStepTime;
-        m_overlayTexture = SharedTex(TEX_Locked1 + m_growthStep);
+        m_overlayTexture = TEX_Locked1 + m_growthStep;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "PieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
+#include "WheelFeedback.h"
 #include "core/GameRandom.h"
 #include "effects/AnimatedExpandingPoly.h"
 
@@ -20,7 +21,7 @@ constexpr float kPoofFrames[16] = {
 
 } // namespace
 
-PieChunk::PieChunk(int colour) : m_colour(colour), m_bodyTexture(SharedTex(TEX_CapRed + colour)) {
+PieChunk::PieChunk(int colour) : m_colour(colour), m_bodyTexture(TEX_CapRed + colour) {
     for (int i = 0; i < 4; ++i)
         m_tint[i] = gBlockTints[colour][i];
 }
@@ -43,7 +44,7 @@ bool PieChunk::TakeHit(int, int, Wheel& w) {
         return false;
     const int steady = EffectRandom::Below(kGlints);
     for (int i = 0; i < kGlints; ++i)
-        w.SpawnSparkle(m_glints[i], i != steady);
+        w.Feedback().SpawnSparkle(m_glints[i], i != steady);
     return true;
 }
 
@@ -53,7 +54,7 @@ void PieChunk::ShowClearEffect(Wheel& w, int ring, int seg) {
     if (quads == 0)
         return;
     auto* poof = new AnimatedExpandingPoly(strip.vertex, strip.texture, strip.steps, &w);
-    CTexture* poofTexture = SharedTex(TEX_CapPoof);
+    CTexture* poofTexture = w.Texture(TEX_CapPoof);
     CTexture* const frames[4] = {poofTexture, poofTexture, poofTexture, poofTexture};
     poof->SetFrames(frames, kPoofFrames, 4);
     poof->SetColour(m_tint[0], m_tint[1], m_tint[2], m_tint[3]);

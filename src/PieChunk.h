@@ -90,9 +90,11 @@ public:
     float m_jitter = 0.0f;
     float m_jitterX = 0.0f, m_jitterY = 0.0f;
     float m_drawnInner = 0.0f, m_drawnOuter = 0.0f;
-    CTexture* m_bodyTexture;
-    CTexture* m_overlayTexture = nullptr;
-    CTexture* m_endCapTexture = nullptr;
+    // The pictures, as shared texture indices (SharedTexture; -1 none): the
+    // wheel that draws the block looks them up in its resources.
+    int m_bodyTexture;
+    int m_overlayTexture = -1;
+    int m_endCapTexture = -1;
     float m_overlayColour[4] = {1, 1, 1, 1};
     bool m_locked = false;
     bool m_tough = false;

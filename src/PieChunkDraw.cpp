@@ -3,8 +3,9 @@
 // cell in a second pass.
 #include "PieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
+#include "core/AppHost.h"
 #include "core/GameRandom.h"
 #include "media/CTexture.h"
 
@@ -74,7 +75,7 @@ void PieChunk::DrawBody(const BlockDrawArgs& a) {
     glTranslatef(m_jitterX, m_jitterY, 0);
 
     ApplyBodyColour(a);
-    BindOrPlain(m_bodyTexture);
+    BindOrPlain(a.wheel->Texture(m_bodyTexture));
     const float* r = m_texRect;
     for (int k = 0; k < strip.strips; ++k)
         DrawQuads(strip, k, 0, strip.steps - 1, [r](const Vec2& st, float* u, float* v) {
@@ -112,7 +113,7 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
     cell.glintCount = kGlints;
     const AppHost* host = w.GetHost();
     cell.paused = host != nullptr && host->IsPaused();
-    const CTexture* sparkle = SharedTex(TEX_Sparkle2);
+    const CTexture* sparkle = w.Texture(TEX_Sparkle2);
     BindOrPlain(sparkle);
     for (BlockGlint& glint : m_glints) {
         glint.SetAlpha(w.GetAlpha());
@@ -121,12 +122,12 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
 }
 
 void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
-    if (m_overlayTexture == nullptr || !a.animate)
+    if (m_overlayTexture < 0 || !a.animate)
         return;
     Wheel& w = *a.wheel;
     glPushMatrix();
     glTranslatef(m_jitterX, m_jitterY, 0);
-    BindOrPlain(m_overlayTexture);
+    BindOrPlain(w.Texture(m_overlayTexture));
     glColor4f(m_overlayColour[0], m_overlayColour[1], m_overlayColour[2],
               m_overlayColour[3] * w.GetAlpha());
     CellStrip strip;
@@ -145,7 +146,7 @@ void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
             *u = 0.5f + (st.x - 0.5f) * crop;
             *v = st.y;
         });
-        if (m_endCapTexture != nullptr)
+        if (m_endCapTexture >= 0)
             DrawEndCaps(strip, a);
     }
     glPopMatrix();
@@ -154,7 +155,7 @@ void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
 // The vine's two ends, each a square turned to face along its radius; the
 // second faces the other way.
 void PieChunk::DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const {
-    m_endCapTexture->Bind();
+    BindOrPlain(a.wheel->Texture(m_endCapTexture));
     const int n = strip.steps;
     const int ends[2] = {2, n - 2};
     for (int e = 0; e < 2; ++e) {

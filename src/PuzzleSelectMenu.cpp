@@ -60,6 +60,7 @@ void PuzzleSelectMenu::Create(QuilletApp* app) {
     m_preview = new BWheelPuzzle(nullptr, true);
     m_preview->SetPosition(0.7f, 0.05f);
     m_preview->SetSize(0.2f, 0.2f);
+    m_preview->SetResources(app);
     m_preview->Init();
     m_preview->StartGame(false, false, nullptr);
     m_preview->Hide();

@@ -2,6 +2,7 @@
 // The game's application object: the engine application with the game's
 // window size and full-screen default, and everything that lives for the
 // whole run (shared textures, fonts, sounds). Reached through gApp.
+#include "GameResources.h"
 #include "PlayerData.h"
 #include "SharedResources.h"
 #include "core/TovApp.h"
@@ -16,7 +17,7 @@ class OptionsMenu;
 class PuzzleSelectMenu;
 class Nidget;
 
-class QuilletApp : public TovApp {
+class QuilletApp : public TovApp, public GameResources {
 public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
     ~QuilletApp() override;
@@ -29,11 +30,12 @@ public:
     // Textures, cursor and fonts; false (with quit set) when one is missing.
     bool LoadResources();
 
-    CTexture& GetTexture(int index) { return m_textures[index]; }
-    NFont& GetBitmapFont() { return m_bitmapFont; }
-    NFont& GetSmallFont() { return m_smallFont; }
-    NFont& GetLargeFont() { return m_largeFont; }
-    const float* GetButtonTextColour() const { return m_buttonTextColour; }
+    CTexture& GetTexture(int index) override { return m_textures[index]; }
+    NFont& GetBitmapFont() override { return m_bitmapFont; }
+    NFont& GetSmallFont() override { return m_smallFont; }
+    NFont& GetLargeFont() override { return m_largeFont; }
+    const float* GetButtonTextColour() const override { return m_buttonTextColour; }
+    unsigned GetSoundBuffer(int index) const override { return gSounds.buffers[index]; }
 
     // Builds every screen once and registers the splash picture.
     void CreateScreens();

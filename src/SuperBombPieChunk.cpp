@@ -1,10 +1,10 @@
 #include "SuperBombPieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
 
 SuperBombPieChunk::SuperBombPieChunk(int colour) : PieChunk(colour) {
-    m_overlayTexture = SharedTex(TEX_Bomb);
+    m_overlayTexture = TEX_Bomb;
     m_jitter = 0.01f;
     for (BlockGlint& glint : m_glints)
         glint.ScaleMotion(60.0f, 10.0f);

@@ -1,7 +1,8 @@
 #include "ToughPieChunk.h"
 
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
+#include "WheelFeedback.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kStages[3][2] = {
 ToughPieChunk::ToughPieChunk() : PieChunk(COLOUR_Tough) {
     m_tough = true;
     m_hitPoints = 3;
-    m_bodyTexture = SharedTex(TEX_CapTough);
+    m_bodyTexture = TEX_CapTough;
     ShowStage();
 }
 
@@ -36,5 +37,5 @@ bool ToughPieChunk::TakeHit(int ring, int seg, Wheel& w) {
 }
 
 void ToughPieChunk::ShowClearEffect(Wheel& w, int ring, int seg) {
-    w.SpawnShatter(ring, seg);
+    w.Feedback().SpawnShatter(ring, seg);
 }

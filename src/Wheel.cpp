@@ -1,8 +1,11 @@
 #include "Wheel.h"
 
+#include "DrawnWheelFeedback.h"
+#include "GameResources.h"
+#include "NullWheelFeedback.h"
 #include "PieChunk.h"
-#include "QuilletApp.h"
 #include "ScoreWidget.h"
+#include "SharedResources.h"
 #include "WheelOwner.h"
 #include "core/GameRandom.h"
 #include "widgets/Button.h"
@@ -20,7 +23,8 @@ constexpr float kChargeCells[6][2] = {
 
 } // namespace
 
-Wheel::Wheel(WheelOwner* owner) : m_owner(owner) {
+Wheel::Wheel(WheelOwner* owner)
+    : m_owner(owner), m_feedback(std::make_unique<NullWheelFeedback>()) {
     std::memset(m_cells, 0, sizeof m_cells);
     std::memset(m_scratch, 0, sizeof m_scratch);
     ResetMotion();
@@ -29,6 +33,18 @@ Wheel::Wheel(WheelOwner* owner) : m_owner(owner) {
 Wheel::~Wheel() {
     DeleteBlocks();
     delete m_magicButton;
+}
+
+void Wheel::SetResources(GameResources* resources) {
+    m_resources = resources;
+    if (resources != nullptr)
+        m_feedback = std::make_unique<DrawnWheelFeedback>(*this, *resources);
+    else
+        m_feedback = std::make_unique<NullWheelFeedback>();
+}
+
+CTexture* Wheel::Texture(int index) const {
+    return m_resources != nullptr ? &m_resources->GetTexture(index) : nullptr;
 }
 
 void Wheel::ResetMotion() {
@@ -63,9 +79,9 @@ void Wheel::FillFromLayout(const int* colours, int stride) {
     m_filled = true;
 }
 
-Button* Wheel::CreateMagicButton(float x, float y) {
+Button* Wheel::CreateMagicButton(float x, float y, GameResources* resources) {
     auto* button = new Button(x, y, 0.09f, 0.09f);
-    CTexture* atlas = SharedTex(TEX_BoomButton);
+    CTexture* atlas = resources != nullptr ? &resources->GetTexture(TEX_BoomButton) : nullptr;
     button->SetTexture(atlas, kButtonU, kButtonV);
     for (const auto& cell : kChargeCells) {
         const float u0 = cell[0], v0 = cell[1];
@@ -85,7 +101,7 @@ Button* Wheel::CreateMagicButton(float x, float y) {
 }
 
 void Wheel::Init() {
-    m_magicButton = CreateMagicButton(m_x + 0.355f, m_y + 0.355f);
+    m_magicButton = CreateMagicButton(m_x + 0.355f, m_y + 0.355f, m_resources);
     m_magicButton->SetDrawBehindParent();
     AddChild(m_magicButton);
     m_triples = m_quads = m_quintuplets = 0;

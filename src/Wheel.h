@@ -15,8 +15,11 @@
 
 class BlockGlint;
 class Button;
+class CTexture;
+class GameResources;
 class PieChunk;
 class ScoreWidget;
+class WheelFeedback;
 class WheelOwner;
 
 using CellGrid = PieChunk* [kMaxGridSide][kMaxGridSide];
@@ -79,8 +82,9 @@ public:
     void SetGameState(int state) { m_gameState = state; }
 
     // The magic essence button (also used on its own by the help screens):
-    // hidden, 0.09 square, its top-left corner at (x, y).
-    static Button* CreateMagicButton(float x, float y);
+    // hidden, 0.09 square, its top-left corner at (x, y), pictured from the
+    // resources (plain without them).
+    static Button* CreateMagicButton(float x, float y, GameResources* resources);
 
     // Coordinates: the mouse in wheel units, wheel units in window units, the
     // bearing of a point (degrees from screen-down towards screen-right,
@@ -92,7 +96,17 @@ public:
     // The cell at wheel point (u, v) by the rest positions, or -1.
     int CellAt(float u, float v) const;
 
-    // Effects that blocks ask for.
+    // The pictures, fonts and sounds to draw and sound with. Without them
+    // (the default) the wheel is silent, shows no effects and draws its
+    // blocks plain: a headless wheel for tests and the simulator.
+    void SetResources(GameResources* resources);
+    GameResources* GetResources() const { return m_resources; }
+    // A shared texture (SharedTexture index), or null without resources.
+    CTexture* Texture(int index) const;
+    // Where the play tells what is to be seen and heard.
+    WheelFeedback& Feedback() const { return *m_feedback; }
+
+    // Effects the feedback of a wheel on screen makes.
     void SpawnSparkle(const BlockGlint& glint, bool burst);
     void SpawnShatter(int ring, int seg);
 
@@ -241,6 +255,8 @@ protected:
     void ReportOutcome();
 
     WheelOwner* m_owner;
+    GameResources* m_resources = nullptr;
+    std::unique_ptr<WheelFeedback> m_feedback;
     ScoreWidget* m_scoreDisplay = nullptr;
     Button* m_magicButton = nullptr;
     bool m_filled = false;

@@ -3,27 +3,18 @@
 // essence feeds whole rings into the same list.
 #include "BombPieChunk.h"
 #include "PieChunk.h"
-#include "QuilletApp.h"
 #include "ScoreWidget.h"
+#include "SharedResources.h"
 #include "SuperBombPieChunk.h"
 #include "Wheel.h"
-#include "effects/ExpandingTextEffect.h"
-#include "media/SoundEngine.h"
+#include "WheelFeedback.h"
 #include "widgets/Button.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxCharges = 6;
-
-void PlayShared(int sound, float gain, float pitch) {
-    SoundEngine* engine = gApp ? gApp->GetSoundEngine() : nullptr;
-    if (engine != nullptr)
-        engine->PlaySound(gSounds.buffers[sound], gain, pitch);
-}
 
 } // namespace
 
@@ -137,7 +128,8 @@ void Wheel::ScoreGroups(const MatchGroupList& batch) {
     int order = 1;
     for (const MatchGroup& group : batch) {
         const int depth = std::max(m_combo, 1); // an unscored batch pops at the first pitch
-        PlayShared(SOUND_Pop, 1.0f, std::min(0.5f + 0.25f * static_cast<float>(depth - 1), 2.0f));
+        Feedback().PlaySound(SOUND_Pop, 1.0f,
+                             std::min(0.5f + 0.25f * static_cast<float>(depth - 1), 2.0f));
         if (!group.IsUnscored()) {
             const int points = ScoreForGroup(group, order);
             if (!group.IsExplosion())
@@ -147,7 +139,7 @@ void Wheel::ScoreGroups(const MatchGroupList& batch) {
             if (m_scoreDisplay)
                 m_scoreDisplay->AddScore(running);
             AddScore(running);
-            ShowGroupPoints(group, points);
+            Feedback().ShowGroupPoints(group, points);
         }
         ++order;
     }
@@ -162,28 +154,6 @@ void Wheel::CountMatched(const MatchGroup& group) {
         ++m_quads;
     else
         ++m_quintuplets;
-}
-
-void Wheel::ShowGroupPoints(const MatchGroup& group, int points) {
-    float sumU = 0.0f, sumV = 0.0f;
-    for (int i = 0; i < group.count; ++i) {
-        const int r = group.rings[i], s = group.segments[i];
-        const float radius = m_innerRadius + (static_cast<float>(r) + 0.5f) * m_ringWidth;
-        const float bearing = static_cast<float>(s) * 2 * kPi / static_cast<float>(m_numSegments);
-        sumU += radius * std::sin(bearing);
-        sumV += radius * std::cos(bearing);
-        if (PieChunk* block = m_cells[r][s])
-            block->ShowClearEffect(*this, r, s);
-    }
-    float x = sumU / static_cast<float>(group.count);
-    float y = sumV / static_cast<float>(group.count);
-    LocalToScreen(&x, &y, true);
-    auto* text = new ExpandingTextEffect(gApp ? &gApp->GetSmallFont() : nullptr, x, y);
-    text->SetText("%d", points);
-    text->SetMotion(-0.15f, 0.07f);
-    text->SetLife(2.0f, 1.5f);
-    text->SetScaling(1.0f, 1.5f, 0.25f);
-    AddEffect(text);
 }
 
 void Wheel::ClearAllRings(bool scored) {

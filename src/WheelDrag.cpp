@@ -3,11 +3,11 @@
 // follows the mouse, and is refused by vines; the release hands over to the
 // snap.
 #include "PieChunk.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
+#include "WheelFeedback.h"
 #include "core/AppHost.h"
 #include "core/ScreenManager.h"
-#include "media/SoundEngine.h"
 
 #include <cmath>
 
@@ -175,9 +175,7 @@ void Wheel::DragRing(float turn) {
 // A vine holds the ring or segment: it creaks, flashes and springs back
 // slowly, and the drag ends although the button is still held.
 void Wheel::RefuseMove() {
-    SoundEngine* engine = gApp ? gApp->GetSoundEngine() : nullptr;
-    if (engine != nullptr)
-        engine->PlaySound(gSounds.buffers[SOUND_Creak], 1.0f, 1.0f);
+    Feedback().PlaySound(SOUND_Creak, 1.0f, 1.0f);
     const bool ring = m_dragMode == DRAGMODE_RING;
     for (int i = 0; i < (ring ? m_numSegments : m_numRings); ++i) {
         PieChunk* block = ring ? m_cells[m_dragRing][i] : m_cells[i][m_dragSeg];

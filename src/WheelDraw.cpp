@@ -1,7 +1,7 @@
 // The wheel on screen: every block's body, then every block's overlay, the
 // hint, and the cursor icon that shows what a drag will do.
 #include "PieChunk.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
 #include "media/CTexture.h"
 
@@ -117,7 +117,7 @@ bool Wheel::DrawCursor(float x, float y, int) {
     // The icon's top (texture +v) points from the wheel's centre towards the
     // mouse.
     glRotatef(180.0f - degrees, 0, 0, 1);
-    if (CTexture* icons = SharedTex(TEX_Icons)) {
+    if (CTexture* icons = Texture(TEX_Icons)) {
         glEnable(GL_TEXTURE_2D);
         icons->Bind();
     }

@@ -1,9 +1,12 @@
-// Effects the blocks ask the wheel for: sparkles rising from glints and the
-// two bursting halves of a shattered Tough block.
+// The effects of a wheel on screen, made for its feedback: sparkles rising
+// from glints, the two bursting halves of a shattered Tough block, and the
+// poofs and rising points of a cleared group.
+#include "GameResources.h"
 #include "PieChunk.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
 #include "core/GameRandom.h"
+#include "effects/ExpandingTextEffect.h"
 #include "effects/ExplodingPolyEffect.h"
 #include "effects/FreeSparkle.h"
 
@@ -18,7 +21,7 @@ constexpr float kPi = 3.14159265358979f;
 void Wheel::SpawnSparkle(const BlockGlint& glint, bool burst) {
     float x, y;
     WheelToScreen(glint.GetX(), glint.GetY(), &x, &y);
-    auto* sparkle = new FreeSparkle(glint, x, y, SharedTex(TEX_Sparkle2),
+    auto* sparkle = new FreeSparkle(glint, x, y, Texture(TEX_Sparkle2),
                                     burst ? FreeSparkle::MODE_Straight : FreeSparkle::MODE_Homing,
                                     m_sparkleStyle);
     // Homing sparkles fly off to a corner of the window.
@@ -67,7 +70,31 @@ void Wheel::SpawnShatter(int ring, int seg) {
         auto* half = new ExplodingPolyEffect(cx, cy, xs, ys, 4);
         const float* c = block->m_bodyColour;
         half->SetColour(c[0], c[1], c[2], c[3]);
-        half->SetTexture(block->m_bodyTexture, us, vs);
+        half->SetTexture(Texture(block->m_bodyTexture), us, vs);
         AddEffect(half);
     }
+}
+
+// The group's blocks poof (or shatter) and its points rise from its middle.
+void Wheel::ShowGroupPoints(const MatchGroup& group, int points) {
+    float sumU = 0.0f, sumV = 0.0f;
+    for (int i = 0; i < group.count; ++i) {
+        const int r = group.rings[i], s = group.segments[i];
+        const float radius = m_innerRadius + (static_cast<float>(r) + 0.5f) * m_ringWidth;
+        const float bearing = static_cast<float>(s) * 2 * kPi / static_cast<float>(m_numSegments);
+        sumU += radius * std::sin(bearing);
+        sumV += radius * std::cos(bearing);
+        if (PieChunk* block = m_cells[r][s])
+            block->ShowClearEffect(*this, r, s);
+    }
+    float x = sumU / static_cast<float>(group.count);
+    float y = sumV / static_cast<float>(group.count);
+    LocalToScreen(&x, &y, true);
+    auto* text =
+        new ExpandingTextEffect(m_resources ? &m_resources->GetSmallFont() : nullptr, x, y);
+    text->SetText("%d", points);
+    text->SetMotion(-0.15f, 0.07f);
+    text->SetLife(2.0f, 1.5f);
+    text->SetScaling(1.0f, 1.5f, 0.25f);
+    AddEffect(text);
 }

@@ -5,8 +5,8 @@
 #include "Wheel.h"
 
 #include "PieChunk.h"
-#include "QuilletApp.h"
 #include "WheelOwner.h"
+#include "core/AppHost.h"
 
 bool Wheel::IsGameHeld() const {
     const AppHost* host = GetHost();

@@ -4,11 +4,11 @@
 // the owner once.
 #include "HelpTypes.h"
 #include "LockPieChunk.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "Wheel.h"
+#include "WheelFeedback.h"
 #include "WheelOwner.h"
 #include "core/GameRandom.h"
-#include "media/SoundEngine.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ void Wheel::GrowVine() {
         break;
     }
     // A wheel with no block to take it spends the vine all the same.
-    if (SoundEngine* engine = gApp ? gApp->GetSoundEngine() : nullptr)
-        engine->PlaySound(gSounds.buffers[SOUND_Creak], 1.0f, 1.0f);
+    Feedback().PlaySound(SOUND_Creak, 1.0f, 1.0f);
     if (m_seenLock == 0)
         m_seenLock = 1;
     --m_pendingLocks;

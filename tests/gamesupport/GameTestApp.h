@@ -36,6 +36,7 @@ public:
     void PlayOn(Nidget& screen, Wheel& wheel) {
         wheel.SetPosition(0.1f, 0.1f);
         wheel.SetSize(0.8f, 0.8f);
+        wheel.SetResources(this);
         wheel.Init();
         screen.AddChild(&wheel);
         SetPlayScreen(&screen);

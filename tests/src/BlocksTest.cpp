@@ -32,11 +32,11 @@ protected:
 TEST_F(Blocks, ColoursPickTheirPictureAndClearingTint) {
     for (int c = 0; c < COLOUR_Count; ++c) {
         PieChunk block(c);
-        EXPECT_EQ(block.m_bodyTexture, SharedTex(TEX_CapRed + c)) << c;
+        EXPECT_EQ(block.m_bodyTexture, TEX_CapRed + c) << c;
     }
     EXPECT_EQ(PieChunk(COLOUR_Orange).m_tint[2], 0.0f); // orange clears yellow
     EXPECT_EQ(PieChunk(COLOUR_Black).m_tint[0], 0.1f);
-    EXPECT_EQ(ToughPieChunk().m_bodyTexture, SharedTex(TEX_CapTough));
+    EXPECT_EQ(ToughPieChunk().m_bodyTexture, TEX_CapTough);
 }
 
 TEST_F(Blocks, AToughBlockWearsThroughThreeStagesAndBreaksOnTheThirdHit) {
@@ -70,8 +70,8 @@ TEST_F(Blocks, AVineGrowsOnePictureATenthOfASecondThenStays) {
     auto* vine = new LockPieChunk(COLOUR_Green);
     Put(0, 0, vine);
     EXPECT_TRUE(vine->m_locked);
-    EXPECT_EQ(vine->m_overlayTexture, SharedTex(TEX_Locked1));
-    EXPECT_EQ(vine->m_endCapTexture, SharedTex(TEX_EndCap));
+    EXPECT_EQ(vine->m_overlayTexture, TEX_Locked1);
+    EXPECT_EQ(vine->m_endCapTexture, TEX_EndCap);
     const struct {
         float until;
         int picture; // locked<picture>.tga
@@ -80,7 +80,7 @@ TEST_F(Blocks, AVineGrowsOnePictureATenthOfASecondThenStays) {
     for (const auto& f : frames) {
         for (; t < f.until - 1e-4f; t += 0.02f)
             vine->Animate(0.02f, *wheel);
-        EXPECT_EQ(vine->m_overlayTexture, SharedTex(TEX_Locked1 + f.picture - 1)) << f.until;
+        EXPECT_EQ(vine->m_overlayTexture, TEX_Locked1 + f.picture - 1) << f.until;
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(Blocks, BombGlintsAreStirredUpThirtyAndSixtyFold) {
     EXPECT_EQ(bomb.m_jitter, 0.002f);
     EXPECT_EQ(super.m_jitter, 0.01f);
     EXPECT_EQ(bomb.GetBrightness(), 0.8f);
-    EXPECT_EQ(bomb.m_overlayTexture, SharedTex(TEX_Bomb));
+    EXPECT_EQ(bomb.m_overlayTexture, TEX_Bomb);
 }
 
 TEST_F(Blocks, ABombFuseSendsItsFirstSparkleAfterOneSecondThenEveryTwoToFive) {

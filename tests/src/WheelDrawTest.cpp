@@ -30,7 +30,8 @@ protected:
             std::vector<unsigned char> rgba;
             for (int i = 0; i < 64; ++i)
                 rgba.insert(rgba.end(), {kPalette[c][0], kPalette[c][1], kPalette[c][2], 255});
-            pictures[c].LoadPixels(8, 8, rgba.data());
+            if (c < COLOUR_Tough)
+                app->GetTexture(TEX_CapRed + c).LoadPixels(8, 8, rgba.data());
         }
         // Glints drawn see-through, so they never hide a cell's colour.
         const unsigned char clear[4] = {0, 0, 0, 0};
@@ -40,9 +41,6 @@ protected:
             for (int s = 0; s < 6; ++s)
                 colours[r][s] = (r + 2 * s) % 9;
         SetColours(colours);
-        for (int r = 0; r < 6; ++r)
-            for (int s = 0; s < 6; ++s)
-                wheel->m_cells[r][s]->m_bodyTexture = &pictures[ColourAt(r, s)];
     }
 
     void DrawWheel() {
@@ -79,8 +77,6 @@ protected:
     }
 
     static float MidRadius(int ring) { return 0.06f + (ring + 0.5f) * 0.06f; }
-
-    CTexture pictures[COLOUR_Count];
 };
 
 } // namespace
