@@ -1,7 +1,8 @@
 #include "BonusScreen.h"
 
+#include "GameResources.h"
 #include "LevelUpScreen.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
@@ -22,7 +23,7 @@ constexpr int kTimeStep = 5;
 
 } // namespace
 
-BonusScreen::BonusScreen(QuilletApp* app, LevelUpScreen* levelUp)
+BonusScreen::BonusScreen(GameResources* app, LevelUpScreen* levelUp)
     : Nidget(0, 0, 1, 1), m_levelUp(levelUp), m_app(app) {}
 
 BonusScreen::~BonusScreen() {
@@ -165,7 +166,7 @@ void BonusScreen::CountRow(int* shown, int real, int row, float sparkleY) {
 }
 
 void BonusScreen::Sparkle(float y) {
-    auto* sparkle = new FreeSparkle(0.5f, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
+    auto* sparkle = new FreeSparkle(0.5f, y, 0.01f, 45.0f, &m_app->GetTexture(TEX_Sparkle2),
                                     FreeSparkle::MODE_Homing, false);
     const float tx = EffectRandom::Unit();
     const float ty = EffectRandom::Unit();

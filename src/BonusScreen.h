@@ -10,14 +10,14 @@
 
 class LevelUpScreen;
 class Overlay;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class BonusScreen : public Nidget {
 public:
     static constexpr int kRows = 5;
 
-    BonusScreen(QuilletApp* app, LevelUpScreen* levelUp);
+    BonusScreen(GameResources* app, LevelUpScreen* levelUp);
     ~BonusScreen() override;
 
     void Init() override;
@@ -47,7 +47,7 @@ private:
     void Sparkle(float y);
 
     LevelUpScreen* m_levelUp;
-    QuilletApp* m_app;
+    GameResources* m_app;
     TextNidget* m_title = nullptr;
     TextNidget* m_rows[2 * kRows] = {};
     Overlay* m_panel = nullptr;

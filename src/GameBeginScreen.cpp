@@ -1,6 +1,7 @@
 #include "GameBeginScreen.h"
 
-#include "QuilletApp.h"
+#include "GameResources.h"
+#include "SharedResources.h"
 #include "core/ScreenManager.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
@@ -13,7 +14,7 @@ enum { TAG_SlidIn = 0, TAG_Waited = 1, TAG_SlidOut = 2 };
 
 } // namespace
 
-GameBeginScreen::GameBeginScreen(QuilletApp* app, GameScreen* gameScreen)
+GameBeginScreen::GameBeginScreen(GameResources* app, GameScreen* gameScreen)
     : m_gameScreen(gameScreen), m_app(app) {}
 
 GameBeginScreen::~GameBeginScreen() {

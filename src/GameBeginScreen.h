@@ -5,12 +5,12 @@
 
 class GameScreen;
 class Overlay;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class GameBeginScreen : public Nidget {
 public:
-    GameBeginScreen(QuilletApp* app, GameScreen* gameScreen);
+    GameBeginScreen(GameResources* app, GameScreen* gameScreen);
     ~GameBeginScreen() override;
 
     void Init() override;
@@ -25,7 +25,7 @@ public:
 
 private:
     GameScreen* m_gameScreen;
-    QuilletApp* m_app;
+    GameResources* m_app;
     int m_level = 1;
     TextNidget* m_levelText = nullptr;
     TextNidget* m_goText = nullptr;

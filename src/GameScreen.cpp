@@ -5,19 +5,17 @@
 #include "BWheelPuzzle.h"
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
+#include "GameFlow.h"
+#include "GameResources.h"
 #include "HelpScreenSpecialBlocks.h"
-#include "HighScoreMenu.h"
-#include "InGameMenu.h"
 #include "LevelUpScreen.h"
 #include "LoseScreen.h"
-#include "MainMenu.h"
 #include "MenuButton.h"
-#include "OptionsMenu.h"
 #include "ProgressRing.h"
-#include "PuzzleSelectMenu.h"
 #include "Puzzles.h"
-#include "QuilletApp.h"
 #include "ScoreWidget.h"
+#include "SharedResources.h"
+#include "core/AppHost.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "media/LoadDataFile.h"
@@ -45,8 +43,12 @@ GameScreen::GameScreen() : Nidget(0, 0, 1, 1) {}
 GameScreen::~GameScreen() {
     for (Nidget* child : std::vector<Nidget*>(m_children))
         delete child;
-    delete m_inGameMenu;
     delete m_help;
+}
+
+SoundEngine* GameScreen::SoundEngineOrNull() const {
+    const AppHost* host = GetHost();
+    return host != nullptr ? host->GetSoundEngine() : nullptr;
 }
 
 Button* GameScreen::MakeButton(float x, float y, const char* label) {
@@ -55,8 +57,9 @@ Button* GameScreen::MakeButton(float x, float y, const char* label) {
     return button;
 }
 
-void GameScreen::Create(QuilletApp* app) {
+void GameScreen::Create(GameResources* app, GameFlow* flow) {
     m_app = app;
+    m_flow = flow;
     m_background = new PictureNidget(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_main.jpg", u, v);
@@ -87,6 +90,7 @@ void GameScreen::Create(QuilletApp* app) {
     m_progressRing->SetInnerRadius(0.85f);
     m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
     m_progressRing->SetFillTexture(&app->GetTexture(TEX_CapGray));
+    m_progressRing->SetSparkleTexture(&app->GetTexture(TEX_Sparkle2));
     m_progressRing->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
     m_progressRing->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
     m_progressRing->SetSpeed(0.3f);
@@ -106,11 +110,8 @@ void GameScreen::Create(QuilletApp* app) {
     AddChild(m_resetButton);
     m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), kMovesX, kMovesY);
     AddChild(m_movesText);
-    // A screen of its own, put beside the game when needed.
-    m_inGameMenu = new InGameMenu(app, this);
-    m_inGameMenu->Init();
     m_help = new HelpScreenSpecialBlocks();
-    m_help->Create(app);
+    m_help->Create(app, [flow] { flow->SaveOptions(); });
     m_loseScreen = new LoseScreen(app, this);
     m_loseScreen->Init();
     AddChild(m_loseScreen);
@@ -170,9 +171,7 @@ void GameScreen::RestartGame() {
     if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade) {
         m_currentWheel = m_mode == MODE_Relaxed ? static_cast<Wheel*>(m_relaxedWheel)
                                                 : static_cast<Wheel*>(m_arcadeWheel);
-        if (HighScoreMenu* scores = m_app->GetHighScoreMenu())
-            scores->SelectTable(m_mode == MODE_Relaxed ? HighScoreMenu::TABLE_Relaxed
-                                                       : HighScoreMenu::TABLE_Arcade);
+        m_flow->SelectScoreTable(m_mode == MODE_Relaxed ? 0 : 1);
         m_levelUpScreen->GetSummary()->SetPuzzleLayout(false);
         m_musicOn = true;
         m_hintButton->Show();
@@ -212,7 +211,8 @@ void GameScreen::StartPuzzle() {
 
 bool GameScreen::IsBlocked() const {
     const ScreenManager* manager = m_manager;
-    return (m_app != nullptr && m_app->IsPaused()) || manager == nullptr ||
+    const AppHost* host = GetHost();
+    return (host != nullptr && host->IsPaused()) || manager == nullptr ||
            !manager->IsRegistered(this) || !manager->IsOnlyTopLevel(this);
 }
 
@@ -233,8 +233,8 @@ void GameScreen::Update(float dt) {
 void GameScreen::ClickNotches() {
     if (m_mode != MODE_Puzzle || m_currentWheel == nullptr || !m_currentWheel->m_notchClick)
         return;
-    if (SoundEngine* engine = m_app->GetSoundEngine())
-        engine->PlaySound(gSounds.buffers[SOUND_Beep], 1.0f, 1.0f);
+    if (SoundEngine* engine = SoundEngineOrNull())
+        engine->PlaySound(m_app->GetSoundBuffer(SOUND_Beep), 1.0f, 1.0f);
     m_currentWheel->m_notchClick = false;
 }
 
@@ -281,16 +281,13 @@ void GameScreen::FinishLose() {
     StopMusicAndEffects();
     EnableButtons();
     const int score = static_cast<int>(m_scoreDisplay->GetScore());
-    HighScoreMenu* scores = m_app->GetHighScoreMenu();
-    Nidget* next = m_app->GetMainMenu();
-    if (scores != nullptr && scores->Qualifies(score, m_currentWheel->GetLevel()))
-        next = scores;
+    Nidget* next = m_flow->ScreenAfterGame(score, m_currentWheel->GetLevel());
     if (next != nullptr)
         m_manager->StartTransition(next, this, -720.0f, -1, 2, 1);
 }
 
 void GameScreen::KeepMusicPlaying() {
-    SoundEngine* engine = m_app->GetSoundEngine();
+    SoundEngine* engine = SoundEngineOrNull();
     if (!m_musicOn || engine == nullptr || !engine->IsMusicStopped())
         return;
     const char* track = kGameTracks[EffectRandom::Below(2)];
@@ -309,7 +306,7 @@ bool GameScreen::IsShowing(const Nidget* screen) const {
 
 void GameScreen::OpenInGameMenu() {
     if (m_manager != nullptr)
-        m_manager->AddScreen(m_inGameMenu);
+        m_manager->AddScreen(m_flow->GetInGameMenu());
 }
 
 // Leaving the window pauses the game with the in-game menu, unless a level
@@ -326,7 +323,7 @@ void GameScreen::OnPause() {
 
 void GameScreen::OnClick(int, Nidget* sender) {
     if (sender == m_menuButton) {
-        if (!IsShowing(m_inGameMenu) && !IsShowing(m_app->GetOptionsMenu()))
+        if (!IsShowing(m_flow->GetInGameMenu()) && !m_flow->IsOptionsShowing())
             OpenInGameMenu();
     } else if (sender == m_hintButton && m_currentWheel != nullptr) {
         // Arcade charges for a hint only when one appears.
@@ -341,7 +338,7 @@ void GameScreen::OnClick(int, Nidget* sender) {
 void GameScreen::OnTweenDone(int tag) {
     if (tag != TAG_MusicFaded)
         return;
-    if (SoundEngine* engine = m_app->GetSoundEngine()) {
+    if (SoundEngine* engine = SoundEngineOrNull()) {
         engine->StopMusic();
         engine->SetMusicFade(1.0f);
     }
@@ -375,7 +372,7 @@ void GameScreen::OnLevelComplete() {
     summary->m_time = static_cast<int>(m_elapsed);
     if (m_mode == MODE_Puzzle) {
         MarkPuzzleSolved(m_puzzleNumber, false);
-        m_app->GetPlayerData().SavePuzzles();
+        m_flow->SavePuzzles();
         summary->m_count1 = GetPuzzle(m_puzzleNumber).moves;
         summary->m_count2 = m_puzzleWheel->m_moves;
         summary->m_count3 = m_resetsUsed;
@@ -416,8 +413,7 @@ void GameScreen::ContinueAfterLevelUp() {
         m_levelDisplay->AddScore(1);
         m_phase = 1;
     } else if (m_mode == MODE_Puzzle) {
-        PuzzleSelectMenu* puzzles = m_app->GetPuzzleSelectMenu();
-        puzzles->ReturnFromPuzzle();
+        Nidget* puzzles = m_flow->ReturnToPuzzles();
         m_manager->AddMusicFadeOut(1.0f, this, TAG_MusicFaded);
         m_manager->StartTransition(puzzles, this, 720.0f, 0, 2, 1);
     }
@@ -427,7 +423,7 @@ void GameScreen::ContinueAfterLevelUp() {
 
 void GameScreen::StopMusicAndEffects() {
     m_musicOn = false;
-    if (SoundEngine* engine = m_app->GetSoundEngine())
+    if (SoundEngine* engine = SoundEngineOrNull())
         engine->StopMusic();
     if (m_manager != nullptr)
         m_manager->ClearAllEffects();

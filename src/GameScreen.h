@@ -15,14 +15,15 @@ class BWheelArcade;
 class BWheelPuzzle;
 class Button;
 class GameBeginScreen;
+class GameFlow;
+class GameResources;
 class HelpScreenSpecialBlocks;
-class InGameMenu;
 class LevelUpScreen;
 class LoseScreen;
 class PictureNidget;
 class ProgressRing;
-class QuilletApp;
 class ScoreWidget;
+class SoundEngine;
 class TextNidget;
 class Wheel;
 
@@ -42,8 +43,9 @@ public:
     void OnClick(int button, Nidget* sender) override;
     void OnTweenDone(int tag) override;
 
-    // Builds the screen once, at start-up.
-    void Create(QuilletApp* app);
+    // Builds the screen once, at start-up, with the game's resources and
+    // the way to the screens and files around a game.
+    void Create(GameResources* app, GameFlow* flow);
 
     // What the wheel reports.
     void SetMoves(int moves) override;
@@ -78,7 +80,6 @@ public:
     Button* GetHintButton() const { return m_hintButton; }
     Button* GetMenuButton() const { return m_menuButton; }
     TextNidget* GetMovesText() const { return m_movesText; }
-    InGameMenu* GetInGameMenu() const { return m_inGameMenu; }
     HelpScreenSpecialBlocks* GetHelpScreen() const { return m_help; }
 
     int m_puzzleNumber = 0;
@@ -86,6 +87,7 @@ public:
 
 private:
     bool IsBlocked() const;
+    SoundEngine* SoundEngineOrNull() const;
     Button* MakeButton(float x, float y, const char* label);
     void IntroduceLevel();
     void FinishLose();
@@ -102,7 +104,8 @@ private:
     BWheelPuzzle* m_puzzleWheel = nullptr;
     BWheelArcade* m_arcadeWheel = nullptr;
     Wheel* m_currentWheel = nullptr;
-    QuilletApp* m_app = nullptr;
+    GameResources* m_app = nullptr;
+    GameFlow* m_flow = nullptr;
     Button* m_hintButton = nullptr;
     ProgressRing* m_progressRing = nullptr;
     ScoreWidget* m_scoreDisplay = nullptr;
@@ -111,7 +114,6 @@ private:
     LevelUpScreen* m_levelUpScreen = nullptr;
     LoseScreen* m_loseScreen = nullptr;
     GameBeginScreen* m_beginScreen = nullptr;
-    InGameMenu* m_inGameMenu = nullptr;
     HelpScreenSpecialBlocks* m_help = nullptr;
     Button* m_menuButton = nullptr;
     Button* m_resetButton = nullptr;

@@ -1,7 +1,6 @@
 #include "HelpScreenBasic.h"
 
 #include "BWheelHelp.h"
-#include "QuilletApp.h"
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -10,7 +9,7 @@ HelpScreenBasic::~HelpScreenBasic() {
     delete m_slideWheel;
 }
 
-void HelpScreenBasic::SetUp(QuilletApp* app, int mode) {
+void HelpScreenBasic::SetUp(GameResources* app, int mode) {
     m_mode = mode;
     m_rotationWheel = new BWheelHelp(nullptr);
     m_slideWheel = new BWheelHelp(nullptr);

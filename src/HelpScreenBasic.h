@@ -5,14 +5,14 @@
 #include "widgets/Nidget.h"
 
 class BWheelHelp;
-class QuilletApp;
+class GameResources;
 
 class HelpScreenBasic : public Nidget {
 public:
     HelpScreenBasic(float x, float y);
     ~HelpScreenBasic() override;
 
-    void SetUp(QuilletApp* app, int mode);
+    void SetUp(GameResources* app, int mode);
     void SetMode(int mode) { m_mode = mode; }
     void OnShow() override;
     void Update(float dt) override;

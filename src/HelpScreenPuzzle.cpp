@@ -1,7 +1,6 @@
 #include "HelpScreenPuzzle.h"
 
 #include "BWheelHelpPuzzle.h"
-#include "QuilletApp.h"
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -10,7 +9,7 @@ HelpScreenPuzzle::~HelpScreenPuzzle() {
         delete wheel;
 }
 
-void HelpScreenPuzzle::SetUp(QuilletApp* app) {
+void HelpScreenPuzzle::SetUp(GameResources* app) {
     for (BWheelHelpPuzzle** pair : {m_rotation, m_slide}) {
         pair[0] = new BWheelHelpPuzzle(nullptr, false);
         pair[1] = new BWheelHelpPuzzle(nullptr, true);

@@ -5,14 +5,14 @@
 #include "widgets/Nidget.h"
 
 class BWheelHelpPuzzle;
-class QuilletApp;
+class GameResources;
 
 class HelpScreenPuzzle : public Nidget {
 public:
     HelpScreenPuzzle(float x, float y);
     ~HelpScreenPuzzle() override;
 
-    void SetUp(QuilletApp* app);
+    void SetUp(GameResources* app);
     void SetMode(int mode) { m_mode = mode; }
     void OnShow() override;
     void Update(float dt) override;

@@ -1,12 +1,13 @@
 #include "HelpScreenSpecialBlocks.h"
 
+#include "GameResources.h"
 #include "HelpPages.h"
 #include "HelpScreenBasic.h"
 #include "HelpScreenPuzzle.h"
 #include "HelpTypes.h"
 #include "MenuButton.h"
 #include "ProgressRing.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "SpecialBlockHelpWheel.h"
 #include "core/ScreenManager.h"
 #include "widgets/Button.h"
@@ -46,8 +47,9 @@ Button* HelpScreenSpecialBlocks::MakeButton(float x, const char* label) {
     return button;
 }
 
-void HelpScreenSpecialBlocks::Create(QuilletApp* app) {
+void HelpScreenSpecialBlocks::Create(GameResources* app, std::function<void()> seenChanged) {
     m_app = app;
+    m_seenChanged = std::move(seenChanged);
     m_panel = new Overlay(0.05f, 0.05f, 0.7f, 0.9f);
     m_helpWheel = new SpecialBlockHelpWheel(nullptr);
     m_helpWheel->SetPosition(0.0f, 0.0f);
@@ -69,6 +71,7 @@ void HelpScreenSpecialBlocks::Create(QuilletApp* app) {
     m_ring->SetInnerRadius(0.7f);
     m_ring->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
     m_ring->SetFillTexture(&app->GetTexture(TEX_CapGray));
+    m_ring->SetSparkleTexture(&app->GetTexture(TEX_Sparkle2));
     m_ring->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
     m_ring->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
     m_ring->SetSpeed(0.3f);
@@ -225,7 +228,8 @@ void HelpScreenSpecialBlocks::Detach() {
         SetHelpSequenceSeen(m_sequenceNum, true);
     else
         SetHelpScreenSeen(m_page, true);
-    m_app->GetPlayerData().SaveOptions();
+    if (m_seenChanged)
+        m_seenChanged();
 }
 
 void HelpScreenSpecialBlocks::Update(float dt) {

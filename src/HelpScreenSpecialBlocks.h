@@ -5,13 +5,15 @@
 // block appears or as a sequence at the start of a mode.
 #include "widgets/Nidget.h"
 
+#include <functional>
+
 class Button;
 class CheckboxNidget;
 class HelpScreenBasic;
 class HelpScreenPuzzle;
 class Overlay;
 class ProgressRing;
-class QuilletApp;
+class GameResources;
 class SpecialBlockHelpWheel;
 class TextNidget;
 
@@ -20,7 +22,9 @@ public:
     HelpScreenSpecialBlocks();
     ~HelpScreenSpecialBlocks() override;
 
-    void Create(QuilletApp* app);
+    // Built once with the game's resources; seenChanged is told when a page
+    // or a sequence is marked seen (the options file keeps them).
+    void Create(GameResources* app, std::function<void()> seenChanged);
     void ShowSpecialBlockHelp(int type, bool onlyIfNotSeen, ScreenManager* manager);
     void ShowHelpSequence(int sequence, bool onlyIfNotSeen, ScreenManager* manager);
 
@@ -48,7 +52,8 @@ private:
     void RunArcadeGoal();
     Button* MakeButton(float x, const char* label);
 
-    QuilletApp* m_app = nullptr;
+    GameResources* m_app = nullptr;
+    std::function<void()> m_seenChanged;
     int m_page = 0;
     float m_buttonWidth = 0.1f, m_buttonHeight = 0.075f;
     bool m_inSequence = false;

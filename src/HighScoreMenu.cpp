@@ -215,7 +215,7 @@ void HighScoreMenu::Burst() {
     const float x = EffectRandom::Unit();
     const float y = EffectRandom::Unit();
     for (int i = 0; i < kBurst; ++i) {
-        auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
+        auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, &m_app->GetTexture(TEX_Sparkle2),
                                         FreeSparkle::MODE_Homing, true);
         const float tx = EffectRandom::Unit();
         const float ty = EffectRandom::Unit();

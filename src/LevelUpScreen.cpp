@@ -1,14 +1,15 @@
 #include "LevelUpScreen.h"
 
 #include "BonusScreen.h"
+#include "GameResources.h"
 #include "GameScreen.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "core/ScreenManager.h"
 #include "widgets/TextNidget.h"
 
 #include <cassert>
 
-LevelUpScreen::LevelUpScreen(QuilletApp* app, GameScreen* gameScreen)
+LevelUpScreen::LevelUpScreen(GameResources* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
 LevelUpScreen::~LevelUpScreen() {

@@ -6,12 +6,12 @@
 
 class BonusScreen;
 class GameScreen;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class LevelUpScreen : public Nidget {
 public:
-    LevelUpScreen(QuilletApp* app, GameScreen* gameScreen);
+    LevelUpScreen(GameResources* app, GameScreen* gameScreen);
     ~LevelUpScreen() override;
 
     void Init() override;
@@ -28,7 +28,7 @@ public:
 private:
     BonusScreen* m_summary = nullptr;
     GameScreen* m_gameScreen;
-    QuilletApp* m_app;
+    GameResources* m_app;
     TextNidget* m_title = nullptr;
     int m_step = 0;
     float m_timer = 0.0f;

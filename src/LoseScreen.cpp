@@ -1,7 +1,9 @@
 #include "LoseScreen.h"
 
+#include "GameResources.h"
 #include "LoseScreenPopup.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
+#include "core/AppHost.h"
 #include "media/SoundEngine.h"
 #include "widgets/TextNidget.h"
 
@@ -14,7 +16,7 @@ constexpr float kHold = 2.0f;
 
 } // namespace
 
-LoseScreen::LoseScreen(QuilletApp* app, GameScreen* gameScreen)
+LoseScreen::LoseScreen(GameResources* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
 LoseScreen::~LoseScreen() {
@@ -48,9 +50,10 @@ void LoseScreen::Announce() {
     m_message->Show();
     m_message->SetColour(1, 1, 1, 0);
     m_message->SetText(m_reason == REASON_OutOfTime ? "Out Of Time" : "No More Moves");
-    SoundEngine* engine = m_app->GetSoundEngine();
+    const AppHost* host = GetHost();
+    SoundEngine* engine = host != nullptr ? host->GetSoundEngine() : nullptr;
     if (engine != nullptr && engine->IsEnabled())
-        engine->PlaySound(gSounds.buffers[SOUND_GameLost], 2.0f, 1.0f);
+        engine->PlaySound(m_app->GetSoundBuffer(SOUND_GameLost), 2.0f, 1.0f);
 }
 
 void LoseScreen::Update(float dt) {

@@ -6,14 +6,14 @@
 
 class GameScreen;
 class LoseScreenPopup;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class LoseScreen : public Nidget {
 public:
     enum { REASON_NoMoreMoves = 0, REASON_OutOfTime = 1 };
 
-    LoseScreen(QuilletApp* app, GameScreen* gameScreen);
+    LoseScreen(GameResources* app, GameScreen* gameScreen);
     ~LoseScreen() override;
 
     void Init() override;
@@ -35,7 +35,7 @@ private:
 
     LoseScreenPopup* m_popup = nullptr;
     GameScreen* m_gameScreen;
-    QuilletApp* m_app;
+    GameResources* m_app;
     TextNidget* m_message = nullptr;
     float m_timer = 0.0f;
     int m_step = 0;

@@ -1,10 +1,11 @@
 #include "LoseScreenPopup.h"
 
-#include "QuilletApp.h"
+#include "GameResources.h"
+#include "SharedResources.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
-LoseScreenPopup::LoseScreenPopup(QuilletApp* app) : Nidget(0, 0, 1, 1), m_app(app) {}
+LoseScreenPopup::LoseScreenPopup(GameResources* app) : Nidget(0, 0, 1, 1), m_app(app) {}
 
 LoseScreenPopup::~LoseScreenPopup() {
     delete m_panel;

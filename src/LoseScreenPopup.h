@@ -4,18 +4,18 @@
 #include "widgets/Nidget.h"
 
 class Overlay;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class LoseScreenPopup : public Nidget {
 public:
-    explicit LoseScreenPopup(QuilletApp* app);
+    explicit LoseScreenPopup(GameResources* app);
     ~LoseScreenPopup() override;
 
     void Init() override;
 
 private:
-    QuilletApp* m_app;
+    GameResources* m_app;
     TextNidget* m_text = nullptr;
     Overlay* m_panel = nullptr;
 };

@@ -82,7 +82,7 @@ void MainMenu::SparkleGone(void* menu) {
 void MainMenu::AddSparkle() {
     const float x = EffectRandom::Unit();
     const float y = EffectRandom::Unit();
-    auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, SharedTex(TEX_Sparkle2),
+    auto* sparkle = new FreeSparkle(x, y, 0.01f, 45.0f, &m_app->GetTexture(TEX_Sparkle2),
                                     FreeSparkle::MODE_Homing, false);
     sparkle->SetAlpha(m_alpha);
     const float tx = EffectRandom::Unit();

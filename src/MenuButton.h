@@ -1,7 +1,8 @@
 #pragma once
 // The game's standard button: the shared button picture with a label in the
-// bitmap font and the application's label colour.
+// bitmap font and the game's label colour.
 class Button;
-class QuilletApp;
+class GameResources;
 
-Button* MakeMenuButton(QuilletApp* app, float x, float y, float w, float h, const char* label);
+Button* MakeMenuButton(GameResources* resources, float x, float y, float w, float h,
+                       const char* label);

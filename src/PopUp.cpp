@@ -1,6 +1,7 @@
 #include "PopUp.h"
 
-#include "QuilletApp.h"
+#include "GameResources.h"
+#include "SharedResources.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -13,7 +14,7 @@ const char kUnlocked[] =
 
 } // namespace
 
-PopUp::PopUp(QuilletApp* app) : Nidget(0, 0, 1, 1), m_app(app) {}
+PopUp::PopUp(GameResources* app) : Nidget(0, 0, 1, 1), m_app(app) {}
 
 PopUp::~PopUp() {
     delete m_panel;

@@ -4,12 +4,12 @@
 #include "widgets/Nidget.h"
 
 class Overlay;
-class QuilletApp;
+class GameResources;
 class TextNidget;
 
 class PopUp : public Nidget {
 public:
-    explicit PopUp(QuilletApp* app);
+    explicit PopUp(GameResources* app);
     ~PopUp() override;
 
     void Init() override;
@@ -21,7 +21,7 @@ public:
     TextNidget* GetMessage() const { return m_message; }
 
 private:
-    QuilletApp* m_app;
+    GameResources* m_app;
     TextNidget* m_title = nullptr;
     TextNidget* m_message = nullptr;
     Overlay* m_panel = nullptr;

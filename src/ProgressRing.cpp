@@ -1,6 +1,5 @@
 #include "ProgressRing.h"
 
-#include "QuilletApp.h"
 #include "core/GameRandom.h"
 #include "media/CTexture.h"
 
@@ -178,8 +177,10 @@ void ProgressRing::DrawSparkles() const {
     glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    if (CTexture* sparkle = SharedTex(TEX_Sparkle2))
-        sparkle->Bind();
+    if (m_sparkleTexture != nullptr)
+        m_sparkleTexture->Bind();
+    else
+        glDisable(GL_TEXTURE_2D);
     const float e = kPi / 2 - m_value * kPi;
     const float s = 0.05f * m_value + 0.02f;
     for (const Sparkle& sp : m_sparkles) {

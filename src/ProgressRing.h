@@ -27,6 +27,8 @@ public:
     void SetBackgroundTexture(CTexture* texture) { m_backgroundTexture = texture; }
     void SetFillColour(float r, float g, float b, float a);
     void SetFillTexture(CTexture* texture);
+    // The picture of the sparkles at the fill's two ends (plain without one).
+    void SetSparkleTexture(CTexture* texture) { m_sparkleTexture = texture; }
     bool IsFilling() const { return m_target > m_value; }
     float GetRadius() const { return m_radius; }
 
@@ -61,5 +63,6 @@ private:
     CTexture* m_backgroundTexture = nullptr;
     float m_fillColour[4] = {1, 0, 0, 0.5f};
     CTexture* m_fillTexture = nullptr;
+    CTexture* m_sparkleTexture = nullptr;
     Sparkle m_sparkles[kSparkles];
 };

@@ -2,6 +2,7 @@
 
 #include "GameScreen.h"
 #include "HighScoreMenu.h"
+#include "InGameMenu.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
 #include "PuzzleSelectMenu.h"
@@ -34,12 +35,36 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 }
 
 QuilletApp::~QuilletApp() {
+    delete m_inGameMenu;
     delete m_gameScreen;
     delete m_highScoreMenu;
     delete m_optionsMenu;
     delete m_puzzleSelectMenu;
     delete m_mainMenu;
     delete m_splash;
+}
+
+void QuilletApp::SelectScoreTable(int table) {
+    m_highScoreMenu->SelectTable(table);
+}
+
+Nidget* QuilletApp::ScreenAfterGame(int score, int level) {
+    if (m_highScoreMenu->Qualifies(score, level))
+        return m_highScoreMenu;
+    return m_mainMenu;
+}
+
+Nidget* QuilletApp::ReturnToPuzzles() {
+    m_puzzleSelectMenu->ReturnFromPuzzle();
+    return m_puzzleSelectMenu;
+}
+
+Nidget* QuilletApp::GetInGameMenu() {
+    return m_inGameMenu;
+}
+
+bool QuilletApp::IsOptionsShowing() const {
+    return GetScreenManager()->IsRegistered(m_optionsMenu) && !m_optionsMenu->IsHidden();
 }
 
 const CTexture* QuilletApp::GetTrailTexture() const {
@@ -103,7 +128,10 @@ void QuilletApp::CreateScreens() {
     m_playerData.SetApp(this);
     m_playerData.LoadScores();
     m_gameScreen = new GameScreen();
-    m_gameScreen->Create(this);
+    m_gameScreen->Create(this, this);
+    // A screen of its own, put over the game when it pauses.
+    m_inGameMenu = new InGameMenu(this, m_gameScreen);
+    m_inGameMenu->Init();
     m_playScreen = m_gameScreen;
     m_playerData.LoadOptions();
     GetScreenManager()->Register(m_splash);

@@ -2,6 +2,7 @@
 // The game's application object: the engine application with the game's
 // window size and full-screen default, and everything that lives for the
 // whole run (shared textures, fonts, sounds). Reached through gApp.
+#include "GameFlow.h"
 #include "GameResources.h"
 #include "PlayerData.h"
 #include "SharedResources.h"
@@ -12,12 +13,13 @@
 class FadeInPictureNidget;
 class GameScreen;
 class HighScoreMenu;
+class InGameMenu;
 class MainMenu;
 class OptionsMenu;
 class PuzzleSelectMenu;
 class Nidget;
 
-class QuilletApp : public TovApp, public GameResources {
+class QuilletApp : public TovApp, public GameResources, public GameFlow {
 public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
     ~QuilletApp() override;
@@ -52,7 +54,17 @@ public:
     const CTexture* GetParticleTexture() const override;
     unsigned GetClickSound() const override;
 
+    // The way between the game screen and the menus and files around it.
+    void SelectScoreTable(int table) override;
+    Nidget* ScreenAfterGame(int score, int level) override;
+    Nidget* ReturnToPuzzles() override;
+    Nidget* GetInGameMenu() override;
+    bool IsOptionsShowing() const override;
+    void SavePuzzles() override { m_playerData.SavePuzzles(); }
+    void SaveOptions() override { m_playerData.SaveOptions(); }
+
     GameScreen* GetGameScreen() const { return m_gameScreen; }
+    InGameMenu* GetPauseMenu() const { return m_inGameMenu; }
     MainMenu* GetMainMenu() const { return m_mainMenu; }
     OptionsMenu* GetOptionsMenu() const { return m_optionsMenu; }
     PuzzleSelectMenu* GetPuzzleSelectMenu() const { return m_puzzleSelectMenu; }
@@ -77,6 +89,7 @@ private:
     OptionsMenu* m_optionsMenu = nullptr;
     HighScoreMenu* m_highScoreMenu = nullptr;
     GameScreen* m_gameScreen = nullptr;
+    InGameMenu* m_inGameMenu = nullptr;
     PlayerData m_playerData;
     Nidget* m_playScreen = nullptr;
 };

@@ -37,9 +37,9 @@ int CountSparkles(const Wheel& wheel) {
 
 void TopUpSparkles(Wheel& wheel, int count) {
     for (int n = CountSparkles(wheel); n < count; ++n) {
-        auto* s = new FreeSparkle(0.5f, 0.5f, 0.01f, 0.0f, SharedTex(TEX_Sparkle2),
+        auto* s = new FreeSparkle(0.5f, 0.5f, 0.01f, 0.0f, wheel.Texture(TEX_Sparkle2),
                                   FreeSparkle::MODE_Homing, false);
-        s->SetTarget(GameRandom::Unit(), GameRandom::Unit());
+        s->SetTarget(EffectRandom::Unit(), EffectRandom::Unit());
         wheel.AddEffect(s);
     }
 }

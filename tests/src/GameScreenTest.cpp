@@ -151,6 +151,6 @@ TEST_F(GameScreenFlow, EscapeDoesNothingWhileTheMenuButtonIsDisabled) {
     manager->KeyDown(27);
     manager->KeyUp(27);
     Frame();
-    EXPECT_FALSE(manager->IsRegistered(game->GetInGameMenu()));
+    EXPECT_FALSE(manager->IsRegistered(app->GetPauseMenu()));
     EXPECT_FALSE(game->GetLevelUpScreen()->IsHidden());
 }

@@ -150,7 +150,7 @@ TEST_F(Menus, TheInGameMenuHoldsTheWheelAndGivesItBack) {
     Wheel* wheel = game->GetCurrentWheel();
     ASSERT_EQ(wheel->m_gameState, WHEEL_PLAYING);
     ClickCentreOf(game->GetMenuButton());
-    InGameMenu* pause = game->GetInGameMenu();
+    InGameMenu* pause = app->GetPauseMenu();
     EXPECT_TRUE(manager->IsRegistered(pause));
     EXPECT_EQ(wheel->m_gameState, WHEEL_MENU);
     ClickCentreOf(game->GetMenuButton()); // covered by the panel: nothing
@@ -167,7 +167,7 @@ TEST_F(Menus, QuittingFromTheGameGoesToTheMainMenu) {
     EnterGame(MODE_Arcade);
     Run(0.1f);
     game->OnPause(); // the window was left
-    InGameMenu* pause = game->GetInGameMenu();
+    InGameMenu* pause = app->GetPauseMenu();
     manager->ApplyPending();
     ASSERT_TRUE(manager->IsRegistered(pause));
     ClickCentreOf(pause->GetQuit());
@@ -191,5 +191,5 @@ TEST_F(Menus, LeavingTheWindowOpensTheInGameMenu) {
     game->OnPause();
     app->SetPaused(false);
     manager->ApplyPending();
-    EXPECT_TRUE(manager->IsRegistered(game->GetInGameMenu()));
+    EXPECT_TRUE(manager->IsRegistered(app->GetPauseMenu()));
 }
