@@ -2,7 +2,8 @@
 
 #include "MainMenu.h"
 #include "MenuButton.h"
-#include "QuilletApp.h"
+#include "MenuHost.h"
+#include "SharedResources.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
@@ -31,7 +32,7 @@ HighScoreMenu::~HighScoreMenu() {
     delete m_background;
 }
 
-void HighScoreMenu::Create(QuilletApp* app) {
+void HighScoreMenu::Create(MenuHost* app) {
     m_app = app;
     m_background = new PictureNidget(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
@@ -146,7 +147,7 @@ void HighScoreMenu::CommitName() {
     field->EndEditing();
     if (m_manager != nullptr)
         m_manager->ClearFocus();
-    m_app->GetPlayerData().SaveScores();
+    m_app->SaveScores();
     m_editingRow = -1;
     m_next->Show();
 }
@@ -167,7 +168,7 @@ void HighScoreMenu::KeepPendingEntry() {
     m_tables[m_currentTable][static_cast<size_t>(m_editingRow)].name =
         name.empty() ? "Player" : name;
     m_editingRow = -1;
-    m_app->GetPlayerData().SaveScores();
+    m_app->SaveScores();
 }
 
 void HighScoreMenu::Detach() {

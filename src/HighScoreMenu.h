@@ -7,7 +7,7 @@
 
 class Button;
 class PictureNidget;
-class QuilletApp;
+class MenuHost;
 class TextEntryNidget;
 class TextNidget;
 
@@ -18,7 +18,7 @@ public:
     HighScoreMenu();
     ~HighScoreMenu() override;
 
-    void Create(QuilletApp* app);
+    void Create(MenuHost* app);
     void SelectTable(int table);
     // Remembers the entry and says whether it beats the current table's
     // last score.
@@ -52,7 +52,7 @@ private:
     void Glow(float dt);
     void Burst();
 
-    QuilletApp* m_app = nullptr;
+    MenuHost* m_app = nullptr;
     PictureNidget* m_background = nullptr;
     TextEntryNidget* m_names[kTableEntries] = {};
     TextNidget* m_levels[kTableEntries] = {};

@@ -3,16 +3,17 @@
 #include "GameScreen.h"
 #include "MainMenu.h"
 #include "MenuButton.h"
+#include "MenuHost.h"
 #include "OptionsMenu.h"
-#include "QuilletApp.h"
 #include "QuitMenu.h"
+#include "SharedResources.h"
 #include "Wheel.h"
 #include "core/ScreenManager.h"
 #include "widgets/Button.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
-InGameMenu::InGameMenu(QuilletApp* app, GameScreen* gameScreen)
+InGameMenu::InGameMenu(MenuHost* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
 InGameMenu::~InGameMenu() {

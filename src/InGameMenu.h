@@ -6,13 +6,13 @@
 class Button;
 class GameScreen;
 class Overlay;
-class QuilletApp;
+class MenuHost;
 class QuitMenu;
 class TextNidget;
 
 class InGameMenu : public Nidget {
 public:
-    InGameMenu(QuilletApp* app, GameScreen* gameScreen);
+    InGameMenu(MenuHost* app, GameScreen* gameScreen);
     ~InGameMenu() override;
 
     void Init() override;
@@ -27,7 +27,7 @@ public:
 
 private:
     GameScreen* m_gameScreen;
-    QuilletApp* m_app;
+    MenuHost* m_app;
     Overlay* m_panel = nullptr;
     TextNidget* m_title = nullptr;
     Button* m_back = nullptr;

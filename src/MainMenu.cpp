@@ -3,10 +3,11 @@
 #include "GameScreen.h"
 #include "HighScoreMenu.h"
 #include "MenuButton.h"
+#include "MenuHost.h"
 #include "OptionsMenu.h"
 #include "PuzzleSelectMenu.h"
-#include "QuilletApp.h"
 #include "QuitMenu.h"
+#include "SharedResources.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
@@ -32,7 +33,7 @@ MainMenu::~MainMenu() {
         delete child;
 }
 
-void MainMenu::Create(QuilletApp* app) {
+void MainMenu::Create(MenuHost* app) {
     m_app = app;
     m_background = new PictureNidget(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};

@@ -9,7 +9,7 @@
 
 class Button;
 class PictureNidget;
-class QuilletApp;
+class MenuHost;
 class QuitMenu;
 
 class MainMenu : public Nidget {
@@ -27,7 +27,7 @@ public:
     MainMenu();
     ~MainMenu() override;
 
-    void Create(QuilletApp* app);
+    void Create(MenuHost* app);
     void Draw(float dt) override;
     void Update(float dt) override;
     void Attach(ScreenManager* manager) override;
@@ -49,7 +49,7 @@ private:
     Nidget* NextScreen() const;
     void EnterNext();
 
-    QuilletApp* m_app = nullptr;
+    MenuHost* m_app = nullptr;
     float m_buttonWidth = 0.4f, m_buttonHeight = 0.1f, m_buttonGap = 0.02f;
     PictureNidget* m_background = nullptr;
     Button* m_buttons[kButtons] = {};

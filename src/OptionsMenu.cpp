@@ -2,7 +2,8 @@
 
 #include "HelpFlags.h"
 #include "MenuButton.h"
-#include "QuilletApp.h"
+#include "MenuHost.h"
+#include "SharedResources.h"
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/Button.h"
@@ -35,7 +36,7 @@ CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
     return box;
 }
 
-void OptionsMenu::Create(QuilletApp* app) {
+void OptionsMenu::Create(MenuHost* app) {
     m_app = app;
     m_confirmedFullscreen = m_openedFullscreen = app->IsFullscreen();
     m_background = new PictureNidget(0, 0, 1, 1);
@@ -115,7 +116,7 @@ void OptionsMenu::Confirm() {
 
 void OptionsMenu::KeepChanges() {
     Confirm();
-    m_app->GetPlayerData().SaveOptions();
+    m_app->SaveOptions();
 }
 
 void OptionsMenu::OnClick(int, Nidget* sender) {
@@ -123,13 +124,10 @@ void OptionsMenu::OnClick(int, Nidget* sender) {
         return;
     Confirm();
     if (m_confirmedFullscreen != m_openedFullscreen) {
-        Platform* platform = m_app->GetPlatform();
-        platform->ShowCursor(true);
-        platform->MessageBox(MessageBoxRequest{
+        m_app->ShowMessage(MessageBoxRequest{
             "You will need to restart the application for the changes to the graphics to take "
             "effect.",
             "Restart Needed", MessageBoxButtons::Ok, MessageBoxIcon::Information});
-        platform->ShowCursor(false);
     }
-    m_app->GetPlayerData().SaveOptions();
+    m_app->SaveOptions();
 }

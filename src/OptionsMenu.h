@@ -6,7 +6,7 @@
 class Button;
 class CheckboxNidget;
 class PictureNidget;
-class QuilletApp;
+class MenuHost;
 class SliderNidget;
 class TextNidget;
 
@@ -17,7 +17,7 @@ public:
     OptionsMenu();
     ~OptionsMenu() override;
 
-    void Create(QuilletApp* app);
+    void Create(MenuHost* app);
     void SetReturnScreen(Nidget* screen);
     void Attach(ScreenManager* manager) override;
     void Draw(float dt) override;
@@ -39,7 +39,7 @@ private:
     void Confirm();
     CheckboxNidget* MakeCheckbox(float y, const char* label);
 
-    QuilletApp* m_app = nullptr;
+    MenuHost* m_app = nullptr;
     PictureNidget* m_background = nullptr;
     TextNidget* m_labels[kSliders] = {};
     SliderNidget* m_sliders[kSliders] = {};

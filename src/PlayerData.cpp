@@ -1,17 +1,8 @@
 #include "PlayerData.h"
 
-#include "HelpFlags.h"
-#include "HighScoreMenu.h"
-#include "OptionsMenu.h"
-#include "Puzzles.h"
-#include "QuilletApp.h"
-#include "SaveRecords.h"
-#include "media/SoundEngine.h"
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -45,80 +36,40 @@ std::string PlayerData::PathOf(const char* file) const {
     return m_folder.empty() ? std::string(file) : m_folder + "/" + file;
 }
 
-void PlayerData::LoadEarlyOptions() {
+std::optional<OptionsRecord> PlayerData::LoadOptions() const {
     const auto bytes = ReadWhole(PathOf(kOptionsFile));
-    if (!bytes)
-        return;
-    if (const auto options = OptionsRecord::Parse(*bytes))
-        m_app->SetFullscreenRequest(options->fullscreen);
+    return bytes ? OptionsRecord::Parse(*bytes) : std::nullopt;
 }
 
-void PlayerData::LoadOptions() {
-    const auto bytes = ReadWhole(PathOf(kOptionsFile));
-    const auto options = bytes ? OptionsRecord::Parse(*bytes) : std::nullopt;
-    if (!options)
-        return;
-    if (SoundEngine* engine = m_app->GetSoundEngine()) {
-        engine->SetMasterVolume(options->masterVolume);
-        engine->SetMusicVolume(options->musicVolume);
-        engine->SetEffectsVolume(options->effectsVolume);
-        engine->SetMuted(options->muted);
-    }
-    m_app->SetFullscreenRequest(options->fullscreen);
-    for (int i = 0; i < kHelpPages; ++i)
-        SetHelpScreenSeen(i, options->pageSeen[i]);
-    for (int i = 0; i < kHelpSequences; ++i)
-        SetHelpSequenceSeen(i, options->sequenceSeen[i]);
-}
-
-void PlayerData::SaveOptions() {
-    OptionsRecord options;
-    if (const SoundEngine* engine = m_app->GetSoundEngine()) {
-        options.masterVolume = engine->GetMasterVolume();
-        options.musicVolume = engine->GetMusicVolume();
-        options.effectsVolume = engine->GetEffectsVolume();
-        options.muted = engine->IsMuted();
-    }
-    const OptionsMenu* menu = m_app->GetOptionsMenu();
-    options.fullscreen = menu ? menu->GetConfirmedFullscreen() : m_app->IsFullscreen();
-    for (int i = 0; i < kHelpPages; ++i)
-        options.pageSeen[i] = IsHelpScreenSeen(i);
-    for (int i = 0; i < kHelpSequences; ++i)
-        options.sequenceSeen[i] = IsHelpSequenceSeen(i);
+void PlayerData::SaveOptions(const OptionsRecord& options) const {
     WriteWhole(PathOf(kOptionsFile), options.Encode());
 }
 
-void PlayerData::LoadScores() {
-    HighScoreMenu* menu = m_app->GetHighScoreMenu();
+bool PlayerData::LoadScores(ScoreTable tables[2]) const {
     const auto bytes = ReadWhole(PathOf(kScoresFile));
-    if (menu == nullptr || !bytes)
-        return;
-    ScoreTable tables[2] = {menu->GetTable(0), menu->GetTable(1)};
+    if (!bytes)
+        return false;
     ScoreFile::Parse(*bytes, tables);
-    menu->GetTable(0) = tables[0];
-    menu->GetTable(1) = tables[1];
+    return true;
 }
 
-void PlayerData::SaveScores() {
-    HighScoreMenu* menu = m_app->GetHighScoreMenu();
-    if (menu == nullptr)
-        return;
-    const ScoreTable tables[2] = {menu->GetTable(0), menu->GetTable(1)};
+void PlayerData::SaveScores(const ScoreTable tables[2]) const {
     WriteWhole(PathOf(kScoresFile), ScoreFile::Encode(tables));
 }
 
-void PlayerData::LoadPuzzles() {
+std::optional<std::vector<bool>> PlayerData::LoadPuzzles() const {
     const auto bytes = ReadWhole(PathOf(kPuzzlesFile));
     if (!bytes)
-        return;
-    for (size_t i = 0; i < bytes->size() && i < static_cast<size_t>(gNumPuzzles); ++i)
-        if ((*bytes)[i] != 0)
-            MarkPuzzleSolved(static_cast<int>(i), true);
+        return std::nullopt;
+    std::vector<bool> solved;
+    for (uint8_t b : *bytes)
+        solved.push_back(b != 0);
+    return solved;
 }
 
-void PlayerData::SavePuzzles() {
-    std::vector<uint8_t> bytes(gNumPuzzles, 0);
-    for (int i = 0; i < gNumPuzzles; ++i)
-        bytes[static_cast<size_t>(i)] = IsPuzzleSolved(i) ? 1 : 0;
+void PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
+    std::vector<uint8_t> bytes;
+    for (bool s : solved)
+        bytes.push_back(s ? 1 : 0);
     WriteWhole(PathOf(kPuzzlesFile), bytes);
 }

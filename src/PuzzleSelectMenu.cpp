@@ -4,9 +4,10 @@
 #include "GameScreen.h"
 #include "MainMenu.h"
 #include "MenuButton.h"
+#include "MenuHost.h"
 #include "PopUp.h"
 #include "Puzzles.h"
-#include "QuilletApp.h"
+#include "SharedResources.h"
 #include "core/ScreenManager.h"
 #include "widgets/Button.h"
 #include "widgets/PictureNidget.h"
@@ -37,7 +38,7 @@ void PuzzleSelectMenu::DeleteContent() {
     m_children.clear();
 }
 
-void PuzzleSelectMenu::Create(QuilletApp* app) {
+void PuzzleSelectMenu::Create(MenuHost* app) {
     m_app = app;
     // A rebuild: no tween may go on moving the old content.
     if (!m_children.empty())

@@ -10,7 +10,7 @@ class BWheelPuzzle;
 class Button;
 class PictureNidget;
 class PopUp;
-class QuilletApp;
+class MenuHost;
 class TextNidget;
 
 class PuzzleSelectMenu : public Nidget {
@@ -21,7 +21,7 @@ public:
     ~PuzzleSelectMenu() override;
 
     // Builds (or rebuilds) the screen's content.
-    void Create(QuilletApp* app);
+    void Create(MenuHost* app);
     void RefreshButtons();
     void ReturnFromPuzzle();
 
@@ -48,7 +48,7 @@ private:
     void StartChosenPuzzle();
     std::list<Nidget*> MenuParts() const;
 
-    QuilletApp* m_app = nullptr;
+    MenuHost* m_app = nullptr;
     PictureNidget* m_background = nullptr;
     PictureNidget* m_lock = nullptr;
     PictureNidget* m_solved = nullptr;

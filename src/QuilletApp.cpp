@@ -44,6 +44,12 @@ QuilletApp::~QuilletApp() {
     delete m_splash;
 }
 
+void QuilletApp::ShowMessage(const MessageBoxRequest& request) {
+    m_platform->ShowCursor(true);
+    m_platform->MessageBox(request);
+    m_platform->ShowCursor(false);
+}
+
 void QuilletApp::SelectScoreTable(int table) {
     m_highScoreMenu->SelectTable(table);
 }
@@ -97,13 +103,12 @@ void QuilletApp::OnQuit() {
 }
 
 void QuilletApp::Init() {
-    m_playerData.SetApp(this);
-    m_playerData.LoadEarlyOptions();
+    LoadEarlyOptions();
     TovApp::Init();
     if (m_quit)
         return;
     InitPuzzles();
-    m_playerData.LoadPuzzles();
+    LoadPuzzles();
     LoadSharedSounds();
     LoadResources();
     CreateScreens();
@@ -125,15 +130,14 @@ void QuilletApp::CreateScreens() {
     m_optionsMenu->Create(this);
     m_highScoreMenu = new HighScoreMenu();
     m_highScoreMenu->Create(this);
-    m_playerData.SetApp(this);
-    m_playerData.LoadScores();
+    LoadScores();
     m_gameScreen = new GameScreen();
     m_gameScreen->Create(this, this);
     // A screen of its own, put over the game when it pauses.
     m_inGameMenu = new InGameMenu(this, m_gameScreen);
     m_inGameMenu->Init();
     m_playScreen = m_gameScreen;
-    m_playerData.LoadOptions();
+    LoadOptions();
     GetScreenManager()->Register(m_splash);
 }
 

@@ -3,7 +3,7 @@
 // window size and full-screen default, and everything that lives for the
 // whole run (shared textures, fonts, sounds). Reached through gApp.
 #include "GameFlow.h"
-#include "GameResources.h"
+#include "MenuHost.h"
 #include "PlayerData.h"
 #include "SharedResources.h"
 #include "core/TovApp.h"
@@ -19,7 +19,7 @@ class OptionsMenu;
 class PuzzleSelectMenu;
 class Nidget;
 
-class QuilletApp : public TovApp, public GameResources, public GameFlow {
+class QuilletApp : public TovApp, public MenuHost, public GameFlow {
 public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
     ~QuilletApp() override;
@@ -60,16 +60,27 @@ public:
     Nidget* ReturnToPuzzles() override;
     Nidget* GetInGameMenu() override;
     bool IsOptionsShowing() const override;
-    void SavePuzzles() override { m_playerData.SavePuzzles(); }
-    void SaveOptions() override { m_playerData.SaveOptions(); }
+    // The player's files, read into and written from the game's own state.
+    void LoadEarlyOptions();
+    void LoadOptions();
+    void SaveOptions() override;
+    void LoadScores();
+    void SaveScores() override;
+    void LoadPuzzles();
+    void SavePuzzles() override;
 
-    GameScreen* GetGameScreen() const { return m_gameScreen; }
-    InGameMenu* GetPauseMenu() const { return m_inGameMenu; }
-    MainMenu* GetMainMenu() const { return m_mainMenu; }
-    OptionsMenu* GetOptionsMenu() const { return m_optionsMenu; }
-    PuzzleSelectMenu* GetPuzzleSelectMenu() const { return m_puzzleSelectMenu; }
-    HighScoreMenu* GetHighScoreMenu() const { return m_highScoreMenu; }
+    GameScreen* GetGameScreen() const override { return m_gameScreen; }
+    InGameMenu* GetPauseMenu() const override { return m_inGameMenu; }
+    MainMenu* GetMainMenu() const override { return m_mainMenu; }
+    OptionsMenu* GetOptionsMenu() const override { return m_optionsMenu; }
+    PuzzleSelectMenu* GetPuzzleSelectMenu() const override { return m_puzzleSelectMenu; }
+    HighScoreMenu* GetHighScoreMenu() const override { return m_highScoreMenu; }
     PlayerData& GetPlayerData() { return m_playerData; }
+    ScreenManager* GetScreenManager() const override { return TovApp::GetScreenManager(); }
+    SoundEngine* GetSoundEngine() const override { return TovApp::GetSoundEngine(); }
+    bool IsFullscreen() const override { return TovApp::IsFullscreen(); }
+    void ShowMessage(const MessageBoxRequest& request) override;
+    void RequestQuit() override { TovApp::RequestQuit(); }
     // The window mode asked for by the options file (used when the window
     // opens).
     void SetFullscreenRequest(bool fullscreen) { m_fullscreen = fullscreen; }

@@ -1,7 +1,8 @@
 #include "QuitMenu.h"
 
 #include "MenuButton.h"
-#include "QuilletApp.h"
+#include "MenuHost.h"
+#include "SharedResources.h"
 #include "widgets/Button.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
@@ -15,7 +16,7 @@ QuitMenu::~QuitMenu() {
     delete m_no;
 }
 
-void QuitMenu::Create(QuilletApp* app) {
+void QuitMenu::Create(MenuHost* app) {
     m_app = app;
     m_panel = new Overlay(0.3f, 0.3f, 0.4f, 0.4f);
     AddChild(m_panel);

@@ -5,7 +5,7 @@
 
 class Button;
 class Overlay;
-class QuilletApp;
+class MenuHost;
 class TextNidget;
 
 class QuitMenu : public Nidget {
@@ -13,7 +13,7 @@ public:
     QuitMenu();
     ~QuitMenu() override;
 
-    void Create(QuilletApp* app);
+    void Create(MenuHost* app);
     void OnClick(int button, Nidget* sender) override;
 
     int GetAnswer() const { return m_answer; }
@@ -22,7 +22,7 @@ public:
     Button* GetNo() const { return m_no; }
 
 private:
-    QuilletApp* m_app = nullptr;
+    MenuHost* m_app = nullptr;
     float m_buttonWidth = 0.15f, m_buttonHeight = 0.13f, m_buttonGap = 0.02f;
     Overlay* m_panel = nullptr;
     TextNidget* m_question = nullptr;

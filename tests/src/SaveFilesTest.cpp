@@ -115,9 +115,9 @@ TEST_F(SaveFiles, OptionsAndScoresSurviveARestart) {
     engine->SetMuted(true);
     SetAllHelpSeen(true);
     SetHelpScreenSeen(2, false);
-    app->GetPlayerData().SaveOptions();
+    app->SaveOptions();
     app->GetHighScoreMenu()->GetTable(0)[0] = {"Zed", 7, 5000};
-    app->GetPlayerData().SaveScores();
+    app->SaveScores();
     EXPECT_EQ(ReadFile(File("options.cfg")).size(), 36u);
     EXPECT_EQ(ReadFile(File("scores.bin")).size(), 960u);
     EXPECT_FALSE(std::filesystem::exists(File("options.cfg.new")));
@@ -127,8 +127,8 @@ TEST_F(SaveFiles, OptionsAndScoresSurviveARestart) {
     engine->SetMusicVolume(1.0f);
     engine->SetMuted(false);
     app->GetHighScoreMenu()->GetTable(0) = ScoreFile::DefaultTable();
-    app->GetPlayerData().LoadOptions();
-    app->GetPlayerData().LoadScores();
+    app->LoadOptions();
+    app->LoadScores();
     EXPECT_FLOAT_EQ(engine->GetMusicVolume(), 0.5f);
     EXPECT_TRUE(engine->IsMuted());
     EXPECT_TRUE(IsHelpScreenSeen(1));
@@ -138,10 +138,10 @@ TEST_F(SaveFiles, OptionsAndScoresSurviveARestart) {
 }
 
 TEST_F(SaveFiles, AFileThatCannotBeWrittenLeavesTheOldOneWhole) {
-    app->GetPlayerData().SaveOptions();
+    app->SaveOptions();
     const std::vector<uint8_t> before = ReadFile(File("options.cfg"));
     std::filesystem::create_directory(File("options.cfg.new")); // blocks the new file
     app->GetSoundEngine()->SetMasterVolume(0.1f);
-    app->GetPlayerData().SaveOptions();
+    app->SaveOptions();
     EXPECT_EQ(ReadFile(File("options.cfg")), before);
 }

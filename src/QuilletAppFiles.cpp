@@ -1,0 +1,82 @@
+// The player's files as the game sees them: what the options, score and
+// puzzle records hold is taken from, and given back to, the sound engine,
+// the menus, the help pages seen and the puzzle set.
+#include "QuilletApp.h"
+
+#include "HelpFlags.h"
+#include "HighScoreMenu.h"
+#include "OptionsMenu.h"
+#include "Puzzles.h"
+#include "media/SoundEngine.h"
+
+// Only the full-screen choice, before the window opens.
+void QuilletApp::LoadEarlyOptions() {
+    if (const auto options = m_playerData.LoadOptions())
+        SetFullscreenRequest(options->fullscreen);
+}
+
+void QuilletApp::LoadOptions() {
+    const auto options = m_playerData.LoadOptions();
+    if (!options)
+        return;
+    if (SoundEngine* engine = GetSoundEngine()) {
+        engine->SetMasterVolume(options->masterVolume);
+        engine->SetMusicVolume(options->musicVolume);
+        engine->SetEffectsVolume(options->effectsVolume);
+        engine->SetMuted(options->muted);
+    }
+    SetFullscreenRequest(options->fullscreen);
+    for (int i = 0; i < kHelpPages; ++i)
+        SetHelpScreenSeen(i, options->pageSeen[i]);
+    for (int i = 0; i < kHelpSequences; ++i)
+        SetHelpSequenceSeen(i, options->sequenceSeen[i]);
+}
+
+void QuilletApp::SaveOptions() {
+    OptionsRecord options;
+    if (const SoundEngine* engine = GetSoundEngine()) {
+        options.masterVolume = engine->GetMasterVolume();
+        options.musicVolume = engine->GetMusicVolume();
+        options.effectsVolume = engine->GetEffectsVolume();
+        options.muted = engine->IsMuted();
+    }
+    options.fullscreen = m_optionsMenu ? m_optionsMenu->GetConfirmedFullscreen() : IsFullscreen();
+    for (int i = 0; i < kHelpPages; ++i)
+        options.pageSeen[i] = IsHelpScreenSeen(i);
+    for (int i = 0; i < kHelpSequences; ++i)
+        options.sequenceSeen[i] = IsHelpSequenceSeen(i);
+    m_playerData.SaveOptions(options);
+}
+
+void QuilletApp::LoadScores() {
+    if (m_highScoreMenu == nullptr)
+        return;
+    ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
+    if (!m_playerData.LoadScores(tables))
+        return;
+    m_highScoreMenu->GetTable(0) = tables[0];
+    m_highScoreMenu->GetTable(1) = tables[1];
+}
+
+void QuilletApp::SaveScores() {
+    if (m_highScoreMenu == nullptr)
+        return;
+    const ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
+    m_playerData.SaveScores(tables);
+}
+
+void QuilletApp::LoadPuzzles() {
+    const auto solved = m_playerData.LoadPuzzles();
+    if (!solved)
+        return;
+    for (size_t i = 0; i < solved->size() && i < static_cast<size_t>(gNumPuzzles); ++i)
+        if ((*solved)[i])
+            MarkPuzzleSolved(static_cast<int>(i), true);
+}
+
+void QuilletApp::SavePuzzles() {
+    std::vector<bool> solved(gNumPuzzles);
+    for (int i = 0; i < gNumPuzzles; ++i)
+        solved[static_cast<size_t>(i)] = IsPuzzleSolved(i);
+    m_playerData.SavePuzzles(solved);
+}
