@@ -1,14 +1,15 @@
 #pragma once
-// Puzzle Mode's fixed set of 25 puzzles: for each, a wheel layout to start
-// from, the goal layout to reach and the moves its designer needed; which
-// puzzles are solved, and how solving them opens further ones.
+// Puzzle Mode's fixed set of 25 puzzles (the rules library's PuzzleTable):
+// for each, a wheel layout to start from, the goal layout to reach and the
+// fewest moves known to solve it; which puzzles are solved, and how solving
+// them opens further ones.
 constexpr int gNumPuzzles = 25;
 constexpr int NUM_RATINGS = 4;
 constexpr int kPuzzleSide = 16;
 
 struct Puzzle {
     int rings = 0, segments = 0;
-    int moves = 0;
+    int moves = 0; // a shortest solution's count (see PuzzleTable)
     int rating = 0;
     int goal[kPuzzleSide][kPuzzleSide];
     int start[kPuzzleSide][kPuzzleSide];
