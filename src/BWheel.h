@@ -27,9 +27,16 @@ public:
 
     const LevelTable* GetLevels() const { return m_levels; }
 
+    // Deals made (new wheels and wheel-wide refills, counting the ones
+    // thrown away) and how many of them offered no move: for balancing.
+    int m_dealsDrawn = 0;
+    int m_dealsWithoutMove = 0;
+
 protected:
     void DealWheelRefill() override;
     bool HasMove();
+    // Counts a deal; returns whether it offers a move.
+    bool CountDeal(bool offersMove);
 
     const LevelTable* m_levels;
 

@@ -21,6 +21,13 @@ bool BWheel::HasMove() {
     return !moves.empty();
 }
 
+bool BWheel::CountDeal(bool offersMove) {
+    ++m_dealsDrawn;
+    if (!offersMove)
+        ++m_dealsWithoutMove;
+    return offersMove;
+}
+
 void BWheel::RestoreSupply(const SupplyState& state) {
     m_pendingLocks = state.pendingLocks;
     m_seenTough = state.seenTough;
@@ -31,7 +38,7 @@ void BWheel::FillWheel() {
     const SupplyState before = SaveSupply();
     for (int deal = 1;; ++deal) {
         Wheel::FillWheel();
-        if (deal >= kMaxDeals || HasMove())
+        if (deal >= kMaxDeals || CountDeal(HasMove()))
             return;
         RestoreSupply(before);
     }
@@ -58,7 +65,7 @@ void BWheel::DealWheelRefill() {
             for (int s = 0; s < m_numSegments; ++s)
                 if (r >= kept[s])
                     m_cells[r][s] = DealBlock(r, s, true);
-        if (deal >= kMaxDeals || HasMove())
+        if (deal >= kMaxDeals || CountDeal(HasMove()))
             break;
         RestoreSupply(before);
         for (int s = 0; s < m_numSegments; ++s)

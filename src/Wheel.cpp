@@ -43,6 +43,10 @@ void Wheel::SetResources(GameResources* resources) {
         m_feedback = std::make_unique<NullWheelFeedback>();
 }
 
+void Wheel::SetFeedback(std::unique_ptr<WheelFeedback> feedback) {
+    m_feedback = std::move(feedback);
+}
+
 CTexture* Wheel::Texture(int index) const {
     return m_resources != nullptr ? &m_resources->GetTexture(index) : nullptr;
 }

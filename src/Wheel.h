@@ -103,8 +103,10 @@ public:
     GameResources* GetResources() const { return m_resources; }
     // A shared texture (SharedTexture index), or null without resources.
     CTexture* Texture(int index) const;
-    // Where the play tells what is to be seen and heard.
+    // Where the play tells what is to be seen and heard; a simulator may
+    // listen in with its own.
     WheelFeedback& Feedback() const { return *m_feedback; }
+    void SetFeedback(std::unique_ptr<WheelFeedback> feedback);
 
     // Effects the feedback of a wheel on screen makes.
     void SpawnSparkle(const BlockGlint& glint, bool burst);
