@@ -98,6 +98,7 @@ void SimGame::Watch() {
 // bot can do nothing.
 bool SimGame::PlayOneMove() {
     RunFrames(m_settings.thinkSeconds);
+    RunToRest(); // an arcade penalty may have emptied the wheel meanwhile
     if (m_lost || m_levelDone)
         return true;
     Move move;

@@ -1,12 +1,10 @@
 #include "Puzzles.h"
 
 #include "Layout.h"
-#include "PopUp.h"
-#include "PuzzleSelectMenu.h"
 #include "PuzzleTable.h"
-#include "QuilletApp.h"
 
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -34,17 +32,18 @@ void ReadLayout(const char* text, int rings, int segments,
             layout[r][s] = read.At(r, s);
 }
 
+std::function<void(int)> gAnnouncer;
+
 void Announce(int n) {
-    if (gApp == nullptr || gApp->GetPuzzleSelectMenu() == nullptr)
-        return;
-    PopUp* popUp = gApp->GetPuzzleSelectMenu()->GetPopUp();
-    if (popUp == nullptr)
-        return;
-    popUp->SetMessage(n);
-    popUp->Show();
+    if (gAnnouncer)
+        gAnnouncer(n);
 }
 
 } // namespace
+
+void SetPuzzleAnnouncer(std::function<void(int)> announcer) {
+    gAnnouncer = std::move(announcer);
+}
 
 void InitPuzzles() {
     assert(PuzzleTable::Count() == gNumPuzzles);

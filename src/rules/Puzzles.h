@@ -3,6 +3,8 @@
 // for each, a wheel layout to start from, the goal layout to reach and the
 // fewest moves known to solve it; which puzzles are solved, and how solving
 // them opens further ones.
+#include <functional>
+
 constexpr int gNumPuzzles = 25;
 constexpr int NUM_RATINGS = 4;
 constexpr int kPuzzleSide = 16;
@@ -22,7 +24,9 @@ int GetNumPuzzles();
 bool IsPuzzleSolved(int i);
 bool IsPuzzleUnlocked(int i);
 int GetSolvedCount();
-// Marks a puzzle solved; unless silent, newly opened puzzles (or the whole
-// set done) are announced on the puzzle menu's pop-up.
+// Marks a puzzle solved; unless silent, newly opened puzzles are announced:
+// the announcer is told how many (-1 when the whole set is done).
 void MarkPuzzleSolved(int i, bool silent);
+// Who announces (the game shows the puzzle menu's pop-up); none by default.
+void SetPuzzleAnnouncer(std::function<void(int)> announcer);
 const char* GetRatingText(int rating);

@@ -5,6 +5,7 @@
 #include "InGameMenu.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
+#include "PopUp.h"
 #include "PuzzleSelectMenu.h"
 #include "Puzzles.h"
 #include "core/ScreenManager.h"
@@ -35,6 +36,7 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 }
 
 QuilletApp::~QuilletApp() {
+    SetPuzzleAnnouncer(nullptr);
     delete m_inGameMenu;
     delete m_gameScreen;
     delete m_highScoreMenu;
@@ -126,6 +128,11 @@ void QuilletApp::CreateScreens() {
     m_mainMenu->Create(this);
     m_puzzleSelectMenu = new PuzzleSelectMenu();
     m_puzzleSelectMenu->Create(this);
+    SetPuzzleAnnouncer([this](int opened) {
+        PopUp* popUp = m_puzzleSelectMenu->GetPopUp();
+        popUp->SetMessage(opened);
+        popUp->Show();
+    });
     m_optionsMenu = new OptionsMenu();
     m_optionsMenu->Create(this);
     m_highScoreMenu = new HighScoreMenu();
