@@ -48,7 +48,6 @@ void WheelFrame(benchmark::State& state) {
     GlWindow::Get(kW, kH);
     DataFolder::Set(ZANDREL_DATA_DIR);
     auto app = std::make_unique<GameTestApp>(kW, kH);
-    gApp = app.get();
     app->InitGL();
     app->Resize(kW, kH);
     if (!app->LoadResources()) {
@@ -72,7 +71,6 @@ void WheelFrame(benchmark::State& state) {
     state.counters["sparkles"] = CountSparkles(wheel);
     state.counters["effects"] = static_cast<double>(wheel.GetEffects().size());
     manager.Unregister(&screen);
-    gApp = nullptr;
     DataFolder::Set("");
 }
 // Process CPU time, so the software rasteriser's own threads count too.

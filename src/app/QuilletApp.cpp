@@ -16,8 +16,6 @@
 
 #include <stdexcept>
 
-QuilletApp* gApp = nullptr;
-
 namespace {
 
 const char kBitmapFontPicture[] = ".\\data\\porkyfont.tga";
@@ -87,14 +85,8 @@ unsigned QuilletApp::GetClickSound() const {
     return gSounds.buffers[SOUND_Beep];
 }
 
-CTexture* SharedTex(int index) {
-    return gApp ? &gApp->GetTexture(index) : nullptr;
-}
-
 bool QuilletApp::IsGameInterrupted() const {
-    const ScreenManager* manager = GetScreenManager();
-    return m_playScreen == nullptr || !manager->IsRegistered(m_playScreen) ||
-           !manager->IsOnlyTopLevel(m_playScreen);
+    return GetScreenManager()->IsCovered(m_playScreen);
 }
 
 void QuilletApp::OnQuit() {

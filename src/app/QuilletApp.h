@@ -1,7 +1,7 @@
 #pragma once
 // The game's application object: the engine application with the game's
 // window size and full-screen default, and everything that lives for the
-// whole run (shared textures, fonts, sounds). Reached through gApp.
+// whole run (shared textures, fonts, sounds).
 #include "GameFlow.h"
 #include "MenuHost.h"
 #include "PlayerData.h"
@@ -104,9 +104,3 @@ private:
     PlayerData m_playerData;
     Nidget* m_playScreen = nullptr;
 };
-
-extern QuilletApp* gApp;
-
-// Shared texture by index (SharedTexture), or null while there is no
-// application (blocks made by tests without one draw untextured).
-CTexture* SharedTex(int index);

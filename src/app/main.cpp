@@ -4,6 +4,7 @@
 #include "core/GameRandom.h"
 
 #include <chrono>
+#include <memory>
 
 int main(int, char**) {
     // A new deal every time the game starts; tests seed their own.
@@ -11,10 +12,8 @@ int main(int, char**) {
         static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     GameRandom::Seed(now);
     EffectRandom::Seed(now ^ 0x9E3779B9u);
-    gApp = new QuilletApp();
-    gApp->Init();
-    gApp->Run();
-    delete gApp;
-    gApp = nullptr;
+    auto app = std::make_unique<QuilletApp>();
+    app->Init();
+    app->Run();
     return 0;
 }

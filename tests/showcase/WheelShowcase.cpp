@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
     GameRandom::Seed(7);
     DataFolder::Set(ZANDREL_DATA_DIR);
     auto app = std::make_unique<GameTestApp>(kW, kH);
-    gApp = app.get();
     app->InitGL();
     app->Resize(kW, kH);
     if (!app->LoadResources()) {
@@ -114,7 +113,6 @@ int main(int argc, char** argv) {
     const bool saved = SaveWindow(argv[1]);
     manager.Unregister(&screen);
     screen.GetChildren();
-    gApp = nullptr;
     if (!saved) {
         std::fprintf(stderr, "wheel_showcase: cannot write %s\n", argv[1]);
         return 1;

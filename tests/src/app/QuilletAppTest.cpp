@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
     TempDir data;
@@ -18,12 +19,12 @@ TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
         boxes.push_back(r);
         return r.buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
     });
-    gApp = new QuilletApp();
-    EXPECT_EQ(gApp->GetWidth(), 1024);
-    EXPECT_EQ(gApp->GetHeight(), 768);
-    EXPECT_TRUE(gApp->IsFullscreen());
-    gApp->Init();
-    ASSERT_FALSE(gApp->IsQuitting());
+    auto app = std::make_unique<QuilletApp>();
+    EXPECT_EQ(app->GetWidth(), 1024);
+    EXPECT_EQ(app->GetHeight(), 768);
+    EXPECT_TRUE(app->IsFullscreen());
+    app->Init();
+    ASSERT_FALSE(app->IsQuitting());
     // The test display renders in software: the only box is the question
     // about acceleration, answered Yes.
     for (const auto& box : boxes)
@@ -35,12 +36,11 @@ TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     SDL_PushEvent(&close);
-    gApp->Run();
-    EXPECT_TRUE(gApp->IsQuitting());
-    EXPECT_EQ(gApp->GetWidth(), 1024); // the logic keeps its client size on any desktop
+    app->Run();
+    EXPECT_TRUE(app->IsQuitting());
+    EXPECT_EQ(app->GetWidth(), 1024); // the logic keeps its client size on any desktop
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-    delete gApp;
-    gApp = nullptr;
+    app.reset();
     SetMessageBoxHandler(nullptr);
     DataFolder::Set("");
     EXPECT_LE(boxes.size(), 1u); // no shutdown errors

@@ -5,7 +5,7 @@
 // once drawn and once headless, and the two must agree).
 // Set ZANDREL_UPDATE_GOLDEN=1 to write a new golden transcript after an
 // intended change, and read its difference before committing it.
-#include "WheelFixture.h"
+#include "DrawnWheelFixture.h"
 
 #include "BombPieChunk.h"
 #include "SuperBombPieChunk.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-const char kGolden[] = ZANDREL_TEST_SOURCE_DIR "/src/golden/regression-game.txt";
+const char kGolden[] = ZANDREL_TEST_SOURCE_DIR "/src/wheel/drawn/golden/regression-game.txt";
 constexpr uint32_t kSeed = 2026;
 constexpr int kLevels = 3;
 constexpr int kMaxMoves = 200;
@@ -31,9 +31,10 @@ struct Shift {
     int k;    // notches or rings outward
 };
 
-class RegressionGame : public WheelFixture {
+class RegressionGame : public DrawnWheelFixture {
 protected:
-    RegressionGame() { ReplaceWheel(); }
+    // Drawn, so that the game can be played once drawn and once not.
+    RegressionGame() : DrawnWheelFixture(1000, 1000) { ReplaceWheel(); }
 
     // The Relaxed wheel with its own block supply.
     void ReplaceWheel() { InstallWheel(new TestWheel(&owner)); }

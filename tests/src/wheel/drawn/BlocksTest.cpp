@@ -1,6 +1,6 @@
 // Blocks: Tough wear, vine growth and flashing, bomb glints, fuses and
 // blasts, and the effects a vanishing block leaves.
-#include "WheelFixture.h"
+#include "DrawnWheelFixture.h"
 
 #include "BombPieChunk.h"
 #include "LockPieChunk.h"
@@ -16,8 +16,10 @@
 
 namespace {
 
-class Blocks : public WheelFixture {
+// Blocks make their effects on a wheel on screen.
+class Blocks : public DrawnWheelFixture {
 protected:
+    Blocks() : DrawnWheelFixture(1000, 1000) {}
     template <typename T> std::vector<T*> EffectsOf() const {
         std::vector<T*> found;
         for (Effect* e : wheel->GetEffects())

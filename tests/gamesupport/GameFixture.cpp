@@ -14,7 +14,6 @@ GameFixture::GameFixture() {
     GameRandom::Seed(77);
     DataFolder::Set(ZANDREL_DATA_DIR);
     app = std::make_unique<GameTestApp>(1024, 768);
-    gApp = app.get();
     sound = app->InstallRecordingSound();
     for (int i = 0; i < kSoundCount; ++i)
         gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
@@ -37,7 +36,6 @@ GameFixture::~GameFixture() {
     manager->RemoveAllScreens();
     manager->ApplyPending();
     app.reset();
-    gApp = nullptr;
     DataFolder::Set("");
     for (ALuint& buffer : gSounds.buffers)
         buffer = 0;

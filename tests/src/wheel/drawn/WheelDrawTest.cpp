@@ -1,7 +1,7 @@
 // The wheel drawn into the hidden test window and read back: every cell
 // shows its block's picture, the hole stays clear, a slid segment wraps, and
 // the cursor icon shows what a drag will do and points away from the centre.
-#include "WheelFixture.h"
+#include "DrawnWheelFixture.h"
 
 #include "GlWindow.h"
 #include "media/CTexture.h"
@@ -21,9 +21,9 @@ const unsigned char kPalette[COLOUR_Count][3] = {
     {120, 120, 120}, {0, 250, 250}, {250, 120, 0}, {60, 60, 200}, {200, 200, 200},
 };
 
-class WheelDrawing : public WheelFixture {
+class WheelDrawing : public DrawnWheelFixture {
 protected:
-    WheelDrawing() : WheelFixture(kW, kH) {
+    WheelDrawing() : DrawnWheelFixture(kW, kH) {
         GlWindow::Get();
         // 8 x 8, so that the clamped edge blends only at the cell's rim.
         for (int c = 0; c < COLOUR_Count; ++c) {

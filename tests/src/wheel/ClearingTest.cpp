@@ -6,7 +6,6 @@
 #include "SuperBombPieChunk.h"
 #include "ToughPieChunk.h"
 #include "core/GameRandom.h"
-#include "effects/ExpandingTextEffect.h"
 #include "widgets/Button.h"
 
 #include <algorithm>
@@ -26,13 +25,7 @@ protected:
         for (auto [r, s] : cells)
             Put(r, s, new PieChunk(colour));
     }
-    std::vector<float> PopPitches() const {
-        std::vector<float> pitches;
-        for (const auto& p : sound->played)
-            if (p.buffer == gSounds.buffers[SOUND_Pop])
-                pitches.push_back(p.pitch);
-        return pitches;
-    }
+    std::vector<float> PopPitches() const { return feedback->Pitches(SOUND_Pop); }
     ScoreWidget score{0.15f, 0.1f, 0.1f, 0.1f};
 };
 
@@ -47,11 +40,7 @@ TEST_F(Clearing, TwoTriplesOfOneMoveScoreThirtyAndFortyFive) {
     EXPECT_EQ(score.GetScore(), 105);
     EXPECT_EQ(wheel->m_triples, 2);
     EXPECT_EQ(PopPitches(), (std::vector<float>{0.5f, 0.5f}));
-    std::vector<std::string> texts;
-    for (Effect* e : wheel->GetEffects())
-        if (auto* t = dynamic_cast<ExpandingTextEffect*>(e))
-            texts.push_back(t->GetText());
-    EXPECT_EQ(texts, (std::vector<std::string>{"30", "45"}));
+    EXPECT_EQ(feedback->groupPoints, (std::vector<int>{30, 45}));
     for (int s : {0, 3})
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(wheel->m_cells[r][s], nullptr);

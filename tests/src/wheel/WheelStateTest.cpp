@@ -140,13 +140,13 @@ TEST_F(WheelState, ALostGameLatchesOnceTheWheelIsStillAndIsReportedOnce) {
 
 TEST_F(WheelState, AMenuOverTheGameHoldsTheWheelAndFreezesItsEffects) {
     Nidget menu(0, 0, 1, 1);
-    app->GetScreenManager()->Register(&menu);
+    Manager()->Register(&menu);
     wheel->m_moving = true;
     wheel->m_fallDelay = 1.0f;
     Frame(0.5f);
     EXPECT_TRUE(wheel->AreEffectsFrozen());
     EXPECT_FLOAT_EQ(wheel->m_fallDelay, 1.0f);
-    app->GetScreenManager()->Unregister(&menu);
+    Manager()->Unregister(&menu);
     Frame(0.5f);
     EXPECT_FALSE(wheel->AreEffectsFrozen());
     EXPECT_FLOAT_EQ(wheel->m_fallDelay, 0.5f);

@@ -63,7 +63,7 @@ TEST_F(WheelGeometry, HitTestUsesTheMousePixel) {
     } cases[] = {
         {500, 560, 0}, {500, 540, -1}, {500, 600, 6}, {800, 500, 5 * 6 + 2}, {500, 990, -1}};
     for (const auto& c : cases) {
-        app->SetMouse(c.x, c.y);
+        host.SetMouse(c.x, c.y);
         EXPECT_EQ(wheel->HitTest(), c.cell) << c.x << "," << c.y;
     }
 }

@@ -6,6 +6,7 @@
 #include "BonusScreen.h"
 #include "GameScreen.h"
 #include "LevelUpScreen.h"
+#include "PieChunk.h"
 #include "PopUp.h"
 #include "PuzzleSelectMenu.h"
 #include "Puzzles.h"

@@ -2,8 +2,12 @@
 // The whole game on the fake platform: the application with the game's real
 // data, every screen built, frames run through the screen manager into the
 // hidden test window, and the mouse and clicks driven by the test.
+#include "GameTestApp.h"
+#include "RecordingOwner.h"
 #include "TempDir.h"
-#include "WheelFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 class GameScreen;
 class MainMenu;

@@ -1,5 +1,5 @@
 // The progress ring and the score display.
-#include "WheelFixture.h"
+#include "DrawnWheelFixture.h"
 
 #include "GlWindow.h"
 #include "ProgressRing.h"
@@ -11,8 +11,9 @@
 
 namespace {
 
-class ProgressAndScore : public WheelFixture {
+class ProgressAndScore : public DrawnWheelFixture {
 protected:
+    ProgressAndScore() : DrawnWheelFixture(1000, 1000) {}
     void Run(Nidget& n, float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
             n.Update(0.02f);

@@ -97,11 +97,11 @@ TEST_F(ArcadeWheel, TheMeterStandsStillWhileAnotherScreenIsOverTheGame) {
     Frame();
     const float before = arcade->m_progress;
     Nidget help(0, 0, 1, 1);
-    app->GetScreenManager()->AddScreen(&help);
+    Manager()->AddScreen(&help);
     for (int frame = 0; frame < 100; ++frame)
         Frame();
     EXPECT_FLOAT_EQ(arcade->m_progress, before);
-    app->GetScreenManager()->RemoveScreen(&help);
+    Manager()->RemoveScreen(&help);
     for (int frame = 0; frame < 50; ++frame)
         Frame();
     EXPECT_NEAR(arcade->m_progress, before - 1.0f, 0.05f);
@@ -122,13 +122,7 @@ TEST_F(ArcadeWheel, ThePenaltyNeitherDeepensTheCascadeNorPaysForItsRefill) {
     }
     EXPECT_EQ(std::count(owner.calls.begin(), owner.calls.end(), "ShowNoMoreMoves"), 1);
     EXPECT_EQ(deepest, 0);
-    int pops = 0;
-    for (const auto& p : sound->played)
-        if (p.buffer == gSounds.buffers[SOUND_Pop]) {
-            EXPECT_FLOAT_EQ(p.pitch, 0.5f);
-            ++pops;
-        }
-    EXPECT_EQ(pops, 6);
+    EXPECT_EQ(feedback->Pitches(SOUND_Pop), std::vector<float>(6, 0.5f));
     EXPECT_EQ(arcade->m_score, 0);
     EXPECT_TRUE(arcade->IsAtRest());
     std::vector<Move> moves;

@@ -117,13 +117,13 @@ TEST_F(BlockSupply, AVineGrowsOnlyOnOrdinaryBlocksAndIsSpentEvenWithoutOne) {
     EXPECT_GE(wheel->m_lockTimer, 0.0f);
     EXPECT_LE(wheel->m_lockTimer, 20.0f);
     EXPECT_EQ(wheel->m_seenLock, 1);
-    EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_Creak]);
+    EXPECT_EQ(feedback->sounds.back().sound, SOUND_Creak);
     // No block left to take the second: it is spent all the same.
     wheel->m_lockTimer = -1;
-    const size_t sounds = sound->played.size();
+    const size_t sounds = feedback->sounds.size();
     wheel->GrowVine();
     EXPECT_EQ(wheel->m_pendingLocks, 0);
-    EXPECT_EQ(sound->played.size(), sounds + 1);
+    EXPECT_EQ(feedback->sounds.size(), sounds + 1);
     // The timer must have run out first.
     wheel->m_pendingLocks = 1;
     wheel->m_lockTimer = 3;

@@ -57,7 +57,7 @@ TEST_F(Manipulation, APressAndReleaseWithoutMovingChangesNothing) {
     RunToRest();
     EXPECT_EQ(GridText(), before);
     EXPECT_EQ(wheel->m_moves, 0);
-    EXPECT_EQ(app->GetScreenManager()->GetCursorOwner(), nullptr);
+    EXPECT_EQ(Manager()->GetCursorOwner(), nullptr);
 }
 
 // Turns of every ring at a slow, a brisk (10 degrees a frame) and a fast
@@ -123,11 +123,11 @@ TEST_F(Manipulation, SlidesOfTheBottomSegmentAreReadAsSlides) {
 
 TEST_F(Manipulation, TheWheelOwnsTheCursorWhileTheButtonIsDown) {
     DragAround(2, 3, -20, 4, false);
-    EXPECT_EQ(app->GetScreenManager()->GetCursorOwner(), wheel);
+    EXPECT_EQ(Manager()->GetCursorOwner(), wheel);
     EXPECT_EQ(wheel->m_dragMode, DRAGMODE_RING);
     EXPECT_NEAR(wheel->m_ringAngle[2], 20.0f, 0.6f);
     Release();
-    EXPECT_EQ(app->GetScreenManager()->GetCursorOwner(), nullptr);
+    EXPECT_EQ(Manager()->GetCursorOwner(), nullptr);
 }
 
 TEST_F(Manipulation, ARingSnapsToTheNearestNotchOrBack) {
@@ -227,8 +227,8 @@ TEST_F(Manipulation, AVineHoldsItsRingPastFifteenDegrees) {
     EXPECT_EQ(wheel->m_dragState, DRAG_SNAPPING);
     EXPECT_TRUE(wheel->m_snapSlow);
     EXPECT_EQ(vine->GetFlashPhase(), 3);
-    ASSERT_FALSE(sound->played.empty());
-    EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_Creak]);
+    ASSERT_FALSE(feedback->sounds.empty());
+    EXPECT_EQ(feedback->sounds.back().sound, SOUND_Creak);
     const float from = wheel->m_ringAngle[2];
     Frame();
     EXPECT_NEAR(wheel->m_ringAngle[2] - from, 52.0f * 0.02f, 1e-3f);
