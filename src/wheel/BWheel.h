@@ -53,8 +53,6 @@ private:
     };
     SupplyState SaveSupply() const { return {m_pendingLocks, m_seenTough, m_lockTimer}; }
     void RestoreSupply(const SupplyState& state);
-    void FindRingMoves(std::vector<Move>& moves);
-    void FindSegmentMoves(std::vector<Move>& moves);
     float HintAlpha() const;
     void DrawButtonHint(float alpha) const;
     void DrawSegmentHint(float alpha) const;

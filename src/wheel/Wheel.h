@@ -155,6 +155,9 @@ public:
     void GrowVine();
     void AnnounceSpecialBlocks();
 
+    // Whether a ring (ring = true) or a segment holds a vine.
+    bool LineHasVine(bool ring, int line) const;
+
     // Whether input waits for clears and falling blocks to finish.
     bool IsBusy() const;
     // No drag or snap is active and nothing falls.
@@ -276,7 +279,6 @@ private:
     void ApplyShapeCorrection() const;
     int CursorAtlasCell() const;
 
-    void FilterLines(MatchGroup& group) const;
     void PlaceSpecialBlock(const MatchGroup& group, int placeRing, int placeSeg);
     void ClearGroup(const MatchGroup& group);
     void CountMatched(const MatchGroup& group);

@@ -138,10 +138,7 @@ void Wheel::StepNotchClick(float travel, float notch) {
 void Wheel::DragSegment(float radial) {
     StepNotchClick(radial, m_ringWidth);
     m_inDeadZone = radial > -0.45f * m_ringWidth && radial < 0.45f * m_ringWidth;
-    m_segHasVine = false;
-    for (int r = 0; r < m_numRings; ++r)
-        if (m_cells[r][m_dragSeg] && m_cells[r][m_dragSeg]->m_locked)
-            m_segHasVine = true;
+    m_segHasVine = LineHasVine(false, m_dragSeg);
     if (m_segHasVine && !m_inDeadZone) {
         RefuseMove();
         return;
@@ -159,10 +156,7 @@ void Wheel::DragRing(float turn) {
     StepNotchClick(turn, 360.0f / static_cast<float>(m_numSegments));
     const float a = OneTurnInto360(turn);
     m_inDeadZone = a < 15.0f || a > 345.0f;
-    m_ringHasVine = false;
-    for (int s = 0; s < m_numSegments; ++s)
-        if (m_cells[m_dragRing][s] && m_cells[m_dragRing][s]->m_locked)
-            m_ringHasVine = true;
+    m_ringHasVine = LineHasVine(true, m_dragRing);
     if (m_ringHasVine && !m_inDeadZone) {
         RefuseMove();
         return;

@@ -1,6 +1,7 @@
 // After a drag the ring or segment glides to the nearest notch. A move that
 // makes no match (where every move must) glides back instead; when the glide
 // ends the blocks change cells and the picture is back at rest.
+#include "GridShift.h"
 #include "Wheel.h"
 #include "WheelOwner.h"
 
@@ -124,47 +125,11 @@ void Wheel::ApplySnapShift(CellGrid& grid) {
 void Wheel::RingShift(int snapToNotch, int snapRing, int n, CellGrid& grid) {
     assert(snapToNotch != -1);
     assert(snapRing != -1);
-    const int k = snapToNotch, r = snapRing;
-    for (int step = 0; step < n - k; ++step) {
-        PieChunk* last = grid[r][n - 1];
-        for (int s = n - 1; s > 0; --s)
-            grid[r][s] = grid[r][s - 1];
-        grid[r][0] = last;
-    }
+    GridShift::TurnRing(snapToNotch, snapRing, n, grid);
 }
 
 void Wheel::SegmentShift(bool through, int snapToNotch, int snapSeg, int n, int rings,
                          CellGrid& grid) {
     assert(snapSeg != -1);
-    const int k = snapToNotch, s = snapSeg;
-    const int top = rings - 1;
-    if (!through) {
-        for (int step = 0; step < std::abs(k) % 15; ++step) {
-            if (k > 0) {
-                PieChunk* outer = grid[top][s];
-                for (int r = top; r > 0; --r)
-                    grid[r][s] = grid[r - 1][s];
-                grid[0][s] = outer;
-            } else {
-                PieChunk* inner = grid[0][s];
-                for (int r = 0; r < top; ++r)
-                    grid[r][s] = grid[r + 1][s];
-                grid[top][s] = inner;
-            }
-        }
-        return;
-    }
-    const int o = (s + n / 2) % n;
-    const int out = k > 0 ? s : o; // the side that moves outward
-    const int in = k > 0 ? o : s;
-    for (int step = 0; step < std::abs(k) % 30; ++step) {
-        PieChunk* fromOuter = grid[top][out];
-        PieChunk* fromInner = grid[0][in];
-        for (int r = top; r > 0; --r)
-            grid[r][out] = grid[r - 1][out];
-        grid[0][out] = fromInner;
-        for (int r = 0; r < top; ++r)
-            grid[r][in] = grid[r + 1][in];
-        grid[top][in] = fromOuter;
-    }
+    GridShift::SlideSegment(through, snapToNotch, snapSeg, n, rings, grid);
 }
