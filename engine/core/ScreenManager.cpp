@@ -90,6 +90,10 @@ void ScreenManager::Unregister(Nidget* n) {
             pressed = nullptr;
 }
 
+bool ScreenManager::IsCovered(const Nidget* screen) const {
+    return screen == nullptr || !IsRegistered(screen) || !IsOnlyTopLevel(screen);
+}
+
 bool ScreenManager::IsRegistered(const Nidget* n) const {
     return n != nullptr && n->m_registry == this;
 }

@@ -32,6 +32,9 @@ public:
     void Unregister(Nidget* n);
     bool IsRegistered(const Nidget* n) const;
     bool IsOnlyTopLevel(const Nidget* n) const;
+    // The screen is not shown, or something else is up beside it (a menu,
+    // a page over it): what plays on it holds still.
+    bool IsCovered(const Nidget* screen) const;
     void Relayout(int w, int h);
 
     // Input.

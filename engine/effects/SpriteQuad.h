@@ -11,4 +11,8 @@ public:
     // (-h, -h), (h, -h), (h, h), (-h, h).
     static void Draw(float x, float y, float h, float degrees, float scaleX = 1.0f,
                      float scaleY = 1.0f);
+    // The same with other texture coordinates at the four corners, in the
+    // corners' order.
+    static void Draw(float x, float y, float h, float degrees, float scaleX, float scaleY,
+                     const float (&texture)[4][2]);
 };

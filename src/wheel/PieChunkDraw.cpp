@@ -7,6 +7,7 @@
 #include "Wheel.h"
 #include "core/AppHost.h"
 #include "core/GameRandom.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -45,21 +46,8 @@ void DrawQuads(const CellStrip& strip, int k, int first, int last, Map map) {
 
 // A square of side `side` centred on (x, y), turned by degrees.
 void DrawCap(float x, float y, float side, float degrees) {
-    const float h = side / 2;
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    glRotatef(degrees, 0, 0, 1);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-h, -h);
-    glTexCoord2f(1, 0);
-    glVertex2f(h, -h);
-    glTexCoord2f(1, 1);
-    glVertex2f(h, h);
-    glTexCoord2f(0, 1);
-    glVertex2f(-h, h);
-    glEnd();
-    glPopMatrix();
+    const float tex[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SpriteQuad::Draw(x, y, side / 2, degrees, 1.0f, 1.0f, tex);
 }
 
 } // namespace

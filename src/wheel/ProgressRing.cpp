@@ -1,6 +1,7 @@
 #include "ProgressRing.h"
 
 #include "core/GameRandom.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <algorithm>
@@ -186,20 +187,9 @@ void ProgressRing::DrawSparkles() const {
     for (const Sparkle& sp : m_sparkles) {
         const float r = m_innerRadius + (1.0f - m_innerRadius) * sp.t;
         for (float mirror : {1.0f, -1.0f}) {
-            glPushMatrix();
-            glTranslatef(mirror * r * std::cos(e), r * std::sin(e), 0);
-            glRotatef(sp.angle, 0, 0, 1);
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex2f(-s, -s);
-            glTexCoord2f(0, 1);
-            glVertex2f(s, -s);
-            glTexCoord2f(1, 1);
-            glVertex2f(s, s);
-            glTexCoord2f(1, 0);
-            glVertex2f(-s, s);
-            glEnd();
-            glPopMatrix();
+            const float tex[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            SpriteQuad::Draw(mirror * r * std::cos(e), r * std::sin(e), s, sp.angle, 1.0f, 1.0f,
+                             tex);
         }
     }
     glPopAttrib();

@@ -3,6 +3,7 @@
 #include "PieChunk.h"
 #include "SharedResources.h"
 #include "Wheel.h"
+#include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
 #include <GL/gl.h>
@@ -110,31 +111,18 @@ bool Wheel::DrawCursor(float x, float y, int) {
     const float degrees = std::atan2(u, v) * 180.0f / kPi;
 
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    glScalef(m_w, m_h, 1);
-    ApplyShapeCorrection();
-    // The icon's top (texture +v) points from the wheel's centre towards the
-    // mouse.
-    glRotatef(180.0f - degrees, 0, 0, 1);
     if (CTexture* icons = Texture(TEX_Icons)) {
         glEnable(GL_TEXTURE_2D);
         icons->Bind();
     }
     glColor4f(1, 1, 1, 1);
-    const float h = kCursorHalfSize;
     const float u0 = cell[0], u1 = cell[0] + 0.25f, v0 = cell[1], v1 = cell[1] + 0.25f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, v1);
-    glVertex2f(-h, -h);
-    glTexCoord2f(u1, v1);
-    glVertex2f(h, -h);
-    glTexCoord2f(u1, v0);
-    glVertex2f(h, h);
-    glTexCoord2f(u0, v0);
-    glVertex2f(-h, h);
-    glEnd();
-    glPopMatrix();
+    const float tex[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    // The icon's top (texture +v) points from the wheel's centre towards the
+    // mouse; the wheel's size and shape correction squeeze it.
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    SpriteQuad::Draw(x, y, kCursorHalfSize, 180.0f - degrees, m_w * scaleX, m_h * scaleY, tex);
     glPopAttrib();
     return true;
 }
