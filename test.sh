@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests
-# (under a virtual X display when there is none), a short run of every fuzz
-# target, and a smoke run of the benchmarks. Ends with CTest's summary.
+# Installs what is missing, builds, and runs every test: the code's own
+# checks (formatting, cppcheck), the unit tests (under a virtual X display
+# when there is none), a short run of every fuzz target, and a smoke run of
+# the benchmarks. Ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+scripts/lint.sh
 scripts/fuzz.sh smoke
 
 if [ -z "${DISPLAY:-}" ]; then

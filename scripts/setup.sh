@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libopenal-dev libfreetype-dev libvorbis-dev zlib1g-dev libjpeg-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format cppcheck
   xvfb xauth fonts-dejavu-core
   libcairo2-dev fonts-comfortaa fonts-leckerli-one fonts-yanone-kaffeesatz
 )

@@ -11,7 +11,7 @@
 #include <deque>
 #include <memory>
 
-class SdlPlatform : public Platform {
+class SdlPlatform final : public Platform {
 public:
     SdlPlatform() = default;
     ~SdlPlatform() override;

@@ -32,8 +32,8 @@ void Overlay::DrawCorner(float cx, float cy, float fromAngle) {
     for (int i = 0; i < kCornerTriangles; ++i) {
         const float a0 = fromAngle + i * kCornerStep, a1 = a0 + kCornerStep;
         glVertex2f(cx, cy);
-        glVertex2f(cx + m_radius * std::cos(a0), cy + m_radius * std::sin(a0));
-        glVertex2f(cx + m_radius * std::cos(a1), cy + m_radius * std::sin(a1));
+        glVertex2f(cx + m_cornerRadius * std::cos(a0), cy + m_cornerRadius * std::sin(a0));
+        glVertex2f(cx + m_cornerRadius * std::cos(a1), cy + m_cornerRadius * std::sin(a1));
     }
     glEnd();
 }
@@ -41,7 +41,7 @@ void Overlay::DrawCorner(float cx, float cy, float fromAngle) {
 void Overlay::Draw(float) {
     glDisable(GL_TEXTURE_2D);
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
-    const float x = m_x, y = m_y, w = m_w, h = m_h, r = m_radius;
+    const float x = m_x, y = m_y, w = m_w, h = m_h, r = m_cornerRadius;
     if (!m_rounded) {
         glBegin(GL_QUADS);
         Quad(x, y, x + w, y + h);

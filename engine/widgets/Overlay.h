@@ -9,7 +9,7 @@ public:
 
     void SetRounded(bool rounded, float radius = 0.05f) {
         m_rounded = rounded;
-        m_radius = radius;
+        m_cornerRadius = radius;
     }
     void MouseDown(int button) override;
     void Draw(float dt) override;
@@ -18,5 +18,5 @@ private:
     void DrawCorner(float cx, float cy, float fromAngle);
 
     bool m_rounded = true;
-    float m_radius = 0.05f;
+    float m_cornerRadius = 0.05f;
 };

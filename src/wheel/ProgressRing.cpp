@@ -24,16 +24,15 @@ void Rise(ProgressRing::Sparkle& s) {
 
 } // namespace
 
-ProgressRing::ProgressRing(float x, float y, float w, float h) : Nidget(x, y, w, h) {
-    m_backgroundList = glGenLists(2);
+ProgressRing::ProgressRing(float x, float y, float w, float h)
+    : Nidget(x, y, w, h), m_backgroundList(glGenLists(2)), m_fillList(m_backgroundList + 1) {
     assert(m_backgroundList != 0);
-    m_fillList = m_backgroundList + 1;
     for (Sparkle& s : m_sparkles) {
         s.t = EffectRandom::Unit();
         s.angle = EffectRandom::Unit();
         Rise(s);
     }
-    m_radius = std::min(w, h) * 0.5f;
+    m_ringRadius = std::min(w, h) * 0.5f;
     Disable();
 }
 
@@ -77,7 +76,7 @@ void ProgressRing::SetPosition(float x, float y) {
 
 void ProgressRing::SetSize(float w, float h) {
     Nidget::SetSize(w, h);
-    m_radius = std::min(w, h) * 0.5f;
+    m_ringRadius = std::min(w, h) * 0.5f;
 }
 
 void ProgressRing::SetAlpha(float a) {
@@ -163,7 +162,7 @@ void ProgressRing::Draw(float) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(m_centreX, m_centreY, 0);
-    glScalef(m_radius, m_radius, 1);
+    glScalef(m_ringRadius, m_ringRadius, 1);
     float scaleX, scaleY;
     GetAspectScale(&scaleX, &scaleY);
     glScalef(scaleX, scaleY, 1);

@@ -30,10 +30,10 @@ public:
     // The picture of the sparkles at the fill's two ends (plain without one).
     void SetSparkleTexture(CTexture* texture) { m_sparkleTexture = texture; }
     bool IsFilling() const { return m_target > m_value; }
-    float GetRadius() const { return m_radius; }
+    float GetRadius() const { return m_ringRadius; }
 
     struct Sparkle {
-        float t, angle, speed, spin;
+        float t = 0, angle = 0, speed = 0, spin = 0;
     };
     const Sparkle& GetSparkle(int i) const { return m_sparkles[i]; }
 
@@ -57,7 +57,7 @@ private:
     GLuint m_backgroundList;
     GLuint m_fillList;
     bool m_fillDirty = true;
-    float m_radius = 0.5f;
+    float m_ringRadius = 0.5f;
     float m_innerRadius = 0.8f;
     float m_backgroundColour[4] = {1, 0, 0, 0.5f};
     CTexture* m_backgroundTexture = nullptr;

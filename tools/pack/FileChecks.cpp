@@ -117,8 +117,8 @@ void FileChecks::WritePng(const std::string& relative, const imageRec& image) {
     PngWriter::Write(target.string(), image.width, image.height, image.bytesPerPixel, topFirst);
 }
 
-FileChecks::Result FileChecks::CheckMedia(const std::string& gamePath,
-                                          const std::string& extension, Result result) {
+FileChecks::Result FileChecks::CheckMedia(const std::string& gamePath, const std::string& extension,
+                                          Result result) {
     const auto bytes = LoadDataFile(gamePath);
     if (!bytes) {
         result.accepted = false;

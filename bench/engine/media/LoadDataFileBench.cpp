@@ -66,7 +66,8 @@ void LooseFileInflatedDirectly(benchmark::State& state) {
         std::ifstream in(f.loose, std::ios::binary | std::ios::ate);
         std::vector<uint8_t> packed(static_cast<size_t>(in.tellg()));
         in.seekg(0);
-        in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+        in.read(reinterpret_cast<char*>(packed.data()),
+                static_cast<std::streamsize>(packed.size()));
         std::vector<uint8_t> out(kSize);
         uLongf length = kSize;
         uncompress(out.data(), &length, packed.data(), static_cast<uLong>(packed.size()));
