@@ -82,7 +82,7 @@ const CTexture* QuilletApp::GetParticleTexture() const {
 }
 
 unsigned QuilletApp::GetClickSound() const {
-    return gSounds.buffers[SOUND_Beep];
+    return m_soundBuffers[SOUND_Beep];
 }
 
 bool QuilletApp::IsGameInterrupted() const {
@@ -144,12 +144,12 @@ void QuilletApp::LoadSharedSounds() {
     SoundEngine* sound = GetSoundEngine();
     if (sound == nullptr)
         return;
-    if (!sound->LoadSounds(gSounds.names, gSounds.buffers, kSoundCount))
+    if (!sound->LoadSounds(gSoundNames, m_soundBuffers, kSoundCount))
         sound->SetEnabled(false);
     // The click sound is read once more straight from the data, so buttons
     // always play the freshest copy.
-    if (const auto beep = LoadDataFile(gSounds.names[SOUND_Beep]))
-        sound->LoadSoundFromMemory(*beep, &gSounds.buffers[SOUND_Beep]);
+    if (const auto beep = LoadDataFile(gSoundNames[SOUND_Beep]))
+        sound->LoadSoundFromMemory(*beep, &m_soundBuffers[SOUND_Beep]);
 }
 
 bool QuilletApp::LoadTextures() {

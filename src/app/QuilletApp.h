@@ -7,8 +7,10 @@
 #include "PlayerData.h"
 #include "SharedResources.h"
 #include "core/TovApp.h"
+
 #include "media/CTexture.h"
 #include "media/NFont.h"
+#include <AL/al.h>
 
 class FadeInPictureNidget;
 class GameScreen;
@@ -37,7 +39,7 @@ public:
     NFont& GetSmallFont() override { return m_smallFont; }
     NFont& GetLargeFont() override { return m_largeFont; }
     const float* GetButtonTextColour() const override { return m_buttonTextColour; }
-    unsigned GetSoundBuffer(int index) const override { return gSounds.buffers[index]; }
+    unsigned GetSoundBuffer(int index) const override { return m_soundBuffers[index]; }
 
     // Builds every screen once and registers the splash picture.
     void CreateScreens();
@@ -85,6 +87,10 @@ public:
     // opens).
     void SetFullscreenRequest(bool fullscreen) { m_fullscreen = fullscreen; }
     FadeInPictureNidget* GetSplash() const { return m_splash; }
+
+protected:
+    // The effect sounds' buffers in the sound engine, by shared index.
+    ALuint m_soundBuffers[kSoundCount] = {};
 
 private:
     bool LoadTextures();

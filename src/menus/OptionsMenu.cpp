@@ -97,7 +97,7 @@ void OptionsMenu::OnValueChanged(Nidget* sender) {
         engine->SetMusicVolume(1.0f - m_sliders[SLIDER_Music]->GetValue());
     } else if (sender == m_sliders[SLIDER_Effects]) {
         engine->SetEffectsVolume(1.0f - m_sliders[SLIDER_Effects]->GetValue());
-        engine->PlaySound(gSounds.buffers[SOUND_Pop], 1.0f, 1.0f);
+        engine->PlaySound(m_app->GetSoundBuffer(SOUND_Pop), 1.0f, 1.0f);
     }
 }
 

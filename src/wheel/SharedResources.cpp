@@ -52,8 +52,9 @@ const char* const gTextureNames[kPictureCount + TEX_Count] = {
     ".\\data\\SparkleTrail1.tga",
 };
 
-SharedSounds gSounds = {
-    {".\\data\\sound\\beep1.wav", ".\\data\\sound\\pop1.wav", ".\\data\\sound\\creak.wav",
-     ".\\data\\sound\\GameLostFX.wav"},
-    {0, 0, 0, 0},
+const char* const gSoundNames[kSoundCount] = {
+    ".\\data\\sound\\beep1.wav",
+    ".\\data\\sound\\pop1.wav",
+    ".\\data\\sound\\creak.wav",
+    ".\\data\\sound\\GameLostFX.wav",
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The game's shared resource tables: the textures every screen draws with and
 // the four effect sounds, each reached by a fixed index.
-#include <AL/al.h>
 
 enum SharedTexture {
     TEX_Button1 = 0,
@@ -47,8 +46,5 @@ extern const char* const gTextureNames[kPictureCount + TEX_Count];
 enum SharedSound { SOUND_Beep = 0, SOUND_Pop = 1, SOUND_Creak = 2, SOUND_GameLost = 3 };
 constexpr int kSoundCount = 4;
 
-struct SharedSounds {
-    const char* names[kSoundCount];
-    ALuint buffers[kSoundCount];
-};
-extern SharedSounds gSounds;
+// The effect sounds' file names, by index; the application loads them.
+extern const char* const gSoundNames[kSoundCount];

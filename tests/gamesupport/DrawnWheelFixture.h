@@ -6,6 +6,7 @@
 #include "GameTestApp.h"
 #include "PieChunk.h"
 #include "QuilletApp.h"
+#include "ScopedDataFolder.h"
 #include "Wheel.h"
 #include "WheelHands.h"
 
@@ -24,6 +25,7 @@ protected:
     void LoadArt();
     ScreenManager* Manager() const override { return app->GetScreenManager(); }
 
+    std::unique_ptr<ScopedDataFolder> data; // the game's data, once LoadArt asks for it
     std::unique_ptr<GameTestApp> app;
     RecordingSoundEngine* sound = nullptr;
 

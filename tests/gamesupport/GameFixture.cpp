@@ -7,16 +7,12 @@
 #include "Puzzles.h"
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
-#include "media/DataFolder.h"
 
 GameFixture::GameFixture() {
     GlWindow::Get();
     GameRandom::Seed(77);
-    DataFolder::Set(ZANDREL_DATA_DIR);
     app = std::make_unique<GameTestApp>(1024, 768);
     sound = app->InstallRecordingSound();
-    for (int i = 0; i < kSoundCount; ++i)
-        gSounds.buffers[i] = static_cast<ALuint>(1000 + i);
     // Text is measured against the viewport: the game's own size, although
     // the test window is smaller, and before any screen measures its texts.
     app->SetOrtho();
@@ -36,9 +32,6 @@ GameFixture::~GameFixture() {
     manager->RemoveAllScreens();
     manager->ApplyPending();
     app.reset();
-    DataFolder::Set("");
-    for (ALuint& buffer : gSounds.buffers)
-        buffer = 0;
 }
 
 void GameFixture::Frame(float dt) {

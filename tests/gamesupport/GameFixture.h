@@ -4,6 +4,7 @@
 // hidden test window, and the mouse and clicks driven by the test.
 #include "GameTestApp.h"
 #include "RecordingOwner.h"
+#include "ScopedDataFolder.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ protected:
     // Starts a game of the mode on the game screen, as the main menu does.
     void EnterGame(int mode);
 
-    TempDir saves; // the player's files
+    ScopedDataFolder data{ZANDREL_DATA_DIR}; // the game's real data
+    TempDir saves;                           // the player's files
     std::unique_ptr<GameTestApp> app;
     RecordingSoundEngine* sound = nullptr;
     ScreenManager* manager = nullptr;

@@ -13,10 +13,14 @@
 
 class GameTestApp : public QuilletApp {
 public:
+    // A sound engine that records what it plays, and the shared sounds as
+    // buffers 1000, 1001, ... so that tests can tell them apart.
     RecordingSoundEngine* InstallRecordingSound() {
         auto engine = std::make_unique<RecordingSoundEngine>();
         RecordingSoundEngine* raw = engine.get();
         m_soundEngine = std::move(engine);
+        for (int i = 0; i < kSoundCount; ++i)
+            m_soundBuffers[i] = static_cast<ALuint>(1000 + i);
         return raw;
     }
     GameTestApp(int width, int height) : QuilletApp(std::make_unique<FakePlatform>()) {

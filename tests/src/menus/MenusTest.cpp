@@ -131,7 +131,7 @@ TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {
     effects->SetValue(0.75f);
     options->OnValueChanged(effects);
     EXPECT_FLOAT_EQ(app->GetSoundEngine()->GetEffectsVolume(), 0.25f);
-    EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_Pop]);
+    EXPECT_EQ(sound->played.back().buffer, app->GetSoundBuffer(SOUND_Pop));
     // "In Game Help" unchecked marks every page seen, checked unseen again.
     ClickCentreOf(options->GetHelp());
     EXPECT_FALSE(AnyHelpUnseen());

@@ -30,7 +30,7 @@ TEST_F(BetweenLevels, TheLoseMessageTakesFourSecondsAndAClickCannotShortenIt) {
     Frame();
     EXPECT_EQ(lose->GetMessage()->GetText(), "Out Of Time");
     ASSERT_FALSE(sound->played.empty());
-    EXPECT_EQ(sound->played.back().buffer, gSounds.buffers[SOUND_GameLost]);
+    EXPECT_EQ(sound->played.back().buffer, app->GetSoundBuffer(SOUND_GameLost));
     EXPECT_EQ(sound->played.back().gain, 2.0f);
     lose->ChildMouseDown(0, lose->GetMessage());
     Run(3.9f);
