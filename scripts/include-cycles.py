@@ -2,7 +2,9 @@
 """Lists the include cycles of the code: groups of header/source pairs that
 reach each other through their #include "..." lines (strongly connected
 components of the include graph, a pair being one node). Prints each cycle
-with more than one member, and a summary line; exits 1 when there is one.
+with more than one member, marking those that span folders, and a summary
+line; exits 1 when a cycle spans folders (within one folder, one library, a
+pair of classes that know each other is allowed).
 
 Usage: scripts/include-cycles.py [folder ...]   (default: engine src)
 """
@@ -83,10 +85,15 @@ def main():
     roots = sys.argv[1:] or ["engine", "src"]
     graph = pairs(roots)
     cycles = [c for c in components(graph) if len(c) > 1]
+    across = 0
     for c in sorted(cycles, key=len, reverse=True):
-        print(f"cycle of {len(c)}: " + " ".join(c))
-    print(f"{len(cycles)} cycles over {sum(map(len, cycles))} of {len(graph)} header/source pairs")
-    return 1 if cycles else 0
+        folders = {os.path.dirname(node) for node in c}
+        where = "across folders" if len(folders) > 1 else "within " + folders.pop()
+        across += where == "across folders"
+        print(f"cycle of {len(c)} ({where}): " + " ".join(c))
+    print(f"{len(cycles)} cycles over {sum(map(len, cycles))} of {len(graph)} header/source pairs, "
+          f"{across} across folders")
+    return 1 if across else 0
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The code's own checks, run by ./test.sh before the tests: every source file
-# is formatted as .clang-format says, and cppcheck finds nothing beyond the
-# findings reviewed in scripts/cppcheck-suppressions.txt. Exits non-zero on
-# the first failure and says where.
+# is formatted as .clang-format says, cppcheck finds nothing beyond the
+# findings reviewed in scripts/cppcheck-suppressions.txt, and no include
+# cycle spans two folders. Exits non-zero on the first failure and says where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,4 +21,9 @@ if ! cppcheck --enable=warning,performance,portability --std=c++17 --language=c+
   echo "lint: cppcheck found something new (above)" >&2
   exit 1
 fi
-echo "lint: formatted, and cppcheck finds nothing new"
+if ! scripts/include-cycles.py >/dev/null; then
+  scripts/include-cycles.py >&2 || true
+  echo "lint: an include cycle spans folders (above)" >&2
+  exit 1
+fi
+echo "lint: formatted, cppcheck finds nothing new, no include cycle across folders"
