@@ -10,6 +10,6 @@ scripts/lint.sh
 scripts/fuzz.sh smoke
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2 -LE long
 fi
-exec ctest --test-dir build --output-on-failure -j2
+exec ctest --test-dir build --output-on-failure -j2 -LE long

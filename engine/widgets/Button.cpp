@@ -23,13 +23,11 @@ Button::Button(float x, float y, float w, float h) : Nidget(x, y, w, h) {
     m_label = new TextNidget("", nullptr, m_centreX, m_centreY);
     m_label->SetScale(m_labelBaseScale);
     m_label->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
-    AddChild(m_label);
+    AddOwnedChild(m_label);
     ResetLook();
 }
 
-Button::~Button() {
-    delete m_label;
-}
+Button::~Button() {}
 
 void Button::SetText(const char* text, NFont* font, float r, float g, float b, float a) {
     m_labelText = text ? text : "";

@@ -9,10 +9,7 @@ CheckboxNidget::CheckboxNidget(float x, float y, float w, float h, float labelGa
                                const std::string& label)
     : Nidget(x, y, w, h), m_labelGap(labelGap), m_labelText(label) {}
 
-CheckboxNidget::~CheckboxNidget() {
-    delete m_picture;
-    delete m_label;
-}
+CheckboxNidget::~CheckboxNidget() {}
 
 void CheckboxNidget::SetImages(CTexture* checked, const float cu[4], const float cv[4],
                                CTexture* unchecked, const float uu[4], const float uv[4]) {
@@ -27,8 +24,8 @@ void CheckboxNidget::SetImages(CTexture* checked, const float cu[4], const float
 void CheckboxNidget::Init() {
     m_picture = new PictureNidget(m_x, m_y, m_w, m_h);
     m_label = new TextNidget(m_labelText, m_labelFont, m_x + m_w + m_labelGap, m_y + m_labelGap);
-    AddChild(m_picture);
-    AddChild(m_label);
+    AddOwnedChild(m_picture);
+    AddOwnedChild(m_label);
     ShowState();
 }
 

@@ -89,6 +89,11 @@ Nidget* Nidget::AddChild(Nidget* child) {
     return child;
 }
 
+void Nidget::DeleteChildren() {
+    m_children.clear();
+    m_owned.clear();
+}
+
 void Nidget::AddEffect(Effect* effect) {
     m_effects.push_back(effect);
     effect->m_owner = this;

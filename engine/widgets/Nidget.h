@@ -4,6 +4,7 @@
 // children, and a list of effects it owns. The screen manager drives every
 // registered nidget on its own through the virtual operations below, whose
 // order every subclass keeps; a nidget draws only itself, never its children.
+#include <memory>
 #include <vector>
 
 class AppHost;
@@ -48,7 +49,18 @@ public:
     virtual void SetSize(float w, float h);
     virtual void OnTweenDone(int tag);
 
+    // A child that this nidget owns: it is deleted with this nidget (or by
+    // DeleteChildren). The usual way a nidget builds its content.
+    template <typename T> T* AddOwnedChild(T* child) {
+        m_owned.emplace_back(child);
+        AddChild(child);
+        return child;
+    }
+    // A child owned elsewhere (a test's, or one shared between screens); it
+    // must outlive its place here.
     Nidget* AddChild(Nidget* child);
+    // Takes every child out, deleting the owned ones (content built anew).
+    void DeleteChildren();
     void AddEffect(Effect* effect);
     void ClearEffects();
     void UpdateEffects(float dt);
@@ -112,6 +124,7 @@ protected:
     bool m_layoutValid = false;
     std::vector<Effect*> m_effects;
     std::vector<Nidget*> m_children;
+    std::vector<std::unique_ptr<Nidget>> m_owned;
 
 private:
     // The manager this nidget is registered with; kept by the manager itself,

@@ -35,13 +35,6 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
 
 QuilletApp::~QuilletApp() {
     SetPuzzleAnnouncer(nullptr);
-    delete m_inGameMenu;
-    delete m_gameScreen;
-    delete m_highScoreMenu;
-    delete m_optionsMenu;
-    delete m_puzzleSelectMenu;
-    delete m_mainMenu;
-    delete m_splash;
 }
 
 void QuilletApp::ShowMessage(const MessageBoxRequest& request) {
@@ -56,21 +49,21 @@ void QuilletApp::SelectScoreTable(int table) {
 
 Nidget* QuilletApp::ScreenAfterGame(int score, int level) {
     if (m_highScoreMenu->Qualifies(score, level))
-        return m_highScoreMenu;
-    return m_mainMenu;
+        return m_highScoreMenu.get();
+    return m_mainMenu.get();
 }
 
 Nidget* QuilletApp::ReturnToPuzzles() {
     m_puzzleSelectMenu->ReturnFromPuzzle();
-    return m_puzzleSelectMenu;
+    return m_puzzleSelectMenu.get();
 }
 
 Nidget* QuilletApp::GetInGameMenu() {
-    return m_inGameMenu;
+    return m_inGameMenu.get();
 }
 
 bool QuilletApp::IsOptionsShowing() const {
-    return GetScreenManager()->IsRegistered(m_optionsMenu) && !m_optionsMenu->IsHidden();
+    return GetScreenManager()->IsRegistered(m_optionsMenu.get()) && !m_optionsMenu->IsHidden();
 }
 
 const CTexture* QuilletApp::GetTrailTexture() const {
@@ -92,7 +85,7 @@ bool QuilletApp::IsGameInterrupted() const {
 void QuilletApp::OnQuit() {
     if (m_highScoreMenu != nullptr)
         m_highScoreMenu->KeepPendingEntry();
-    if (m_optionsMenu != nullptr && GetScreenManager()->IsRegistered(m_optionsMenu))
+    if (m_optionsMenu != nullptr && GetScreenManager()->IsRegistered(m_optionsMenu.get()))
         m_optionsMenu->KeepChanges();
 }
 
@@ -109,35 +102,35 @@ void QuilletApp::Init() {
 }
 
 void QuilletApp::CreateScreens() {
-    m_mainMenu = new MainMenu();
-    m_splash = new FadeInPictureNidget();
+    m_mainMenu = std::make_unique<MainMenu>();
+    m_splash = std::make_unique<FadeInPictureNidget>();
     m_splash->SetPosition(0, 0);
     m_splash->SetSize(m_logicalWidth, m_logicalHeight);
-    m_splash->Configure(1.0f, 3.0f, m_mainMenu);
+    m_splash->Configure(1.0f, 3.0f, m_mainMenu.get());
     m_splash->Init();
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_splash->SetImage(".\\data\\splash_1024x768.jpg", u, v);
     m_mainMenu->Create(this);
-    m_puzzleSelectMenu = new PuzzleSelectMenu();
+    m_puzzleSelectMenu = std::make_unique<PuzzleSelectMenu>();
     m_puzzleSelectMenu->Create(this);
     SetPuzzleAnnouncer([this](int opened) {
         PopUp* popUp = m_puzzleSelectMenu->GetPopUp();
         popUp->SetMessage(opened);
         popUp->Show();
     });
-    m_optionsMenu = new OptionsMenu();
+    m_optionsMenu = std::make_unique<OptionsMenu>();
     m_optionsMenu->Create(this);
-    m_highScoreMenu = new HighScoreMenu();
+    m_highScoreMenu = std::make_unique<HighScoreMenu>();
     m_highScoreMenu->Create(this);
     LoadScores();
-    m_gameScreen = new GameScreen();
+    m_gameScreen = std::make_unique<GameScreen>();
     m_gameScreen->Create(this, this);
     // A screen of its own, put over the game when it pauses.
-    m_inGameMenu = new InGameMenu(this, m_gameScreen);
+    m_inGameMenu = std::make_unique<InGameMenu>(this, m_gameScreen.get());
     m_inGameMenu->Init();
-    m_playScreen = m_gameScreen;
+    m_playScreen = m_gameScreen.get();
     LoadOptions();
-    GetScreenManager()->Register(m_splash);
+    GetScreenManager()->Register(m_splash.get());
 }
 
 void QuilletApp::LoadSharedSounds() {

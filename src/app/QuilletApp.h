@@ -71,12 +71,12 @@ public:
     void LoadPuzzles();
     void SavePuzzles() override;
 
-    GameScreen* GetGameScreen() const override { return m_gameScreen; }
-    InGameMenu* GetPauseMenu() const override { return m_inGameMenu; }
-    MainMenu* GetMainMenu() const override { return m_mainMenu; }
-    OptionsMenu* GetOptionsMenu() const override { return m_optionsMenu; }
-    PuzzleSelectMenu* GetPuzzleSelectMenu() const override { return m_puzzleSelectMenu; }
-    HighScoreMenu* GetHighScoreMenu() const override { return m_highScoreMenu; }
+    GameScreen* GetGameScreen() const override { return m_gameScreen.get(); }
+    InGameMenu* GetPauseMenu() const override { return m_inGameMenu.get(); }
+    MainMenu* GetMainMenu() const override { return m_mainMenu.get(); }
+    OptionsMenu* GetOptionsMenu() const override { return m_optionsMenu.get(); }
+    PuzzleSelectMenu* GetPuzzleSelectMenu() const override { return m_puzzleSelectMenu.get(); }
+    HighScoreMenu* GetHighScoreMenu() const override { return m_highScoreMenu.get(); }
     PlayerData& GetPlayerData() { return m_playerData; }
     ScreenManager* GetScreenManager() const override { return TovApp::GetScreenManager(); }
     SoundEngine* GetSoundEngine() const override { return TovApp::GetSoundEngine(); }
@@ -86,7 +86,7 @@ public:
     // The window mode asked for by the options file (used when the window
     // opens).
     void SetFullscreenRequest(bool fullscreen) { m_fullscreen = fullscreen; }
-    FadeInPictureNidget* GetSplash() const { return m_splash; }
+    FadeInPictureNidget* GetSplash() const { return m_splash.get(); }
 
 protected:
     // The effect sounds' buffers in the sound engine, by shared index.
@@ -100,13 +100,13 @@ private:
     CTexture m_textures[TEX_Count];
     NFont m_bitmapFont, m_smallFont, m_largeFont;
     float m_buttonTextColour[4] = {1, 1, 1, 1};
-    FadeInPictureNidget* m_splash = nullptr;
-    MainMenu* m_mainMenu = nullptr;
-    PuzzleSelectMenu* m_puzzleSelectMenu = nullptr;
-    OptionsMenu* m_optionsMenu = nullptr;
-    HighScoreMenu* m_highScoreMenu = nullptr;
-    GameScreen* m_gameScreen = nullptr;
-    InGameMenu* m_inGameMenu = nullptr;
+    std::unique_ptr<FadeInPictureNidget> m_splash;
+    std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<PuzzleSelectMenu> m_puzzleSelectMenu;
+    std::unique_ptr<OptionsMenu> m_optionsMenu;
+    std::unique_ptr<HighScoreMenu> m_highScoreMenu;
+    std::unique_ptr<GameScreen> m_gameScreen;
+    std::unique_ptr<InGameMenu> m_inGameMenu;
     PlayerData m_playerData;
     Nidget* m_playScreen = nullptr;
 };

@@ -4,10 +4,7 @@
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
-HelpScreenBasic::~HelpScreenBasic() {
-    delete m_rotationWheel;
-    delete m_slideWheel;
-}
+HelpScreenBasic::~HelpScreenBasic() {}
 
 void HelpScreenBasic::SetUp(GameResources* app, int mode) {
     m_mode = mode;
@@ -21,7 +18,7 @@ void HelpScreenBasic::SetUp(GameResources* app, int mode) {
         wheel->Init();
         wheel->StartGame(true, false, nullptr);
         wheel->Disable();
-        AddChild(wheel);
+        AddOwnedChild(wheel);
     }
 }
 

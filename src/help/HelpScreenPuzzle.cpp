@@ -4,10 +4,7 @@
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
-HelpScreenPuzzle::~HelpScreenPuzzle() {
-    for (BWheelHelpPuzzle* wheel : {m_rotation[0], m_rotation[1], m_slide[0], m_slide[1]})
-        delete wheel;
-}
+HelpScreenPuzzle::~HelpScreenPuzzle() {}
 
 void HelpScreenPuzzle::SetUp(GameResources* app) {
     for (BWheelHelpPuzzle** pair : {m_rotation, m_slide}) {
@@ -25,7 +22,7 @@ void HelpScreenPuzzle::SetUp(GameResources* app) {
             wheel->Init();
             wheel->StartGame(true, false, nullptr);
             wheel->Disable();
-            AddChild(wheel);
+            AddOwnedChild(wheel);
         }
     }
 }

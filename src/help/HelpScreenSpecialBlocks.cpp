@@ -36,10 +36,7 @@ constexpr GoalStep kArcadeGoal[] = {
 
 HelpScreenSpecialBlocks::HelpScreenSpecialBlocks() : Nidget(0, 0, 1, 1) {}
 
-HelpScreenSpecialBlocks::~HelpScreenSpecialBlocks() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-}
+HelpScreenSpecialBlocks::~HelpScreenSpecialBlocks() {}
 
 Button* HelpScreenSpecialBlocks::MakeButton(float x, const char* label) {
     Button* button = MakeMenuButton(m_app, x, 0.85f, m_buttonWidth, m_buttonHeight, label);
@@ -90,7 +87,7 @@ void HelpScreenSpecialBlocks::Create(GameResources* app, std::function<void()> s
     for (Nidget* child :
          std::vector<Nidget*>{m_panel, m_helpWheel, m_magicButton, m_title, m_body, m_basic,
                               m_puzzle, m_ring, m_hide, m_ok, m_next, m_back, m_skip})
-        AddChild(child);
+        AddOwnedChild(child);
 }
 
 void HelpScreenSpecialBlocks::ShowSpecialBlockHelp(int type, bool onlyIfNotSeen,

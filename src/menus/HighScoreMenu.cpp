@@ -26,15 +26,11 @@ HighScoreMenu::HighScoreMenu() : Nidget(0, 0, 1, 1) {
     m_tables[0] = m_tables[1] = ScoreFile::DefaultTable();
 }
 
-HighScoreMenu::~HighScoreMenu() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-    delete m_background;
-}
+HighScoreMenu::~HighScoreMenu() {}
 
 void HighScoreMenu::Create(MenuHost* app) {
     m_app = app;
-    m_background = new PictureNidget(0, 0, 1, 1);
+    m_background = std::make_unique<PictureNidget>(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_highscore.jpg", u, v);
     NFont* font = &app->GetBitmapFont();
@@ -50,7 +46,7 @@ void HighScoreMenu::Create(MenuHost* app) {
             t->SetScale(0.7f);
             t->SetAlignment(t == m_scores[i] ? TextNidget::ALIGN_Right : TextNidget::ALIGN_Left,
                             TextNidget::ALIGN_Top);
-            AddChild(t);
+            AddOwnedChild(t);
         }
     }
     const char* const headers[3] = {"Name", "Level", "Score"};
@@ -60,16 +56,16 @@ void HighScoreMenu::Create(MenuHost* app) {
         m_headers[i]->SetScale(0.7f);
         m_headers[i]->SetAlignment(i == 2 ? TextNidget::ALIGN_Right : TextNidget::ALIGN_Left,
                                    TextNidget::ALIGN_Top);
-        AddChild(m_headers[i]);
+        AddOwnedChild(m_headers[i]);
     }
     m_title = new TextNidget("Relaxed High Scores", font, 0.5f, 0.05f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
-    AddChild(m_title);
+    AddOwnedChild(m_title);
     m_back =
         MakeMenuButton(app, (1.0f - kBackWidth) * 0.5f, 0.85f, kBackWidth, kBackHeight, "Back");
     m_next = MakeMenuButton(app, 0.85f, 0.85f, 0.12f, kBackHeight, "Next");
-    AddChild(m_back);
-    AddChild(m_next);
+    AddOwnedChild(m_back);
+    AddOwnedChild(m_next);
 }
 
 void HighScoreMenu::SelectTable(int table) {

@@ -5,6 +5,8 @@
 #include "SaveRecords.h"
 #include "widgets/Nidget.h"
 
+#include <memory>
+
 class Button;
 class PictureNidget;
 class MenuHost;
@@ -53,7 +55,7 @@ private:
     void Burst();
 
     MenuHost* m_app = nullptr;
-    PictureNidget* m_background = nullptr;
+    std::unique_ptr<PictureNidget> m_background; // drawn behind the rows, not a child
     TextEntryNidget* m_names[kTableEntries] = {};
     TextNidget* m_levels[kTableEntries] = {};
     TextNidget* m_scores[kTableEntries] = {};

@@ -16,27 +16,24 @@
 InGameMenu::InGameMenu(MenuHost* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
-InGameMenu::~InGameMenu() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-}
+InGameMenu::~InGameMenu() {}
 
 void InGameMenu::Init() {
     m_panel = new Overlay(0.2f, 0.1f, 0.6f, 0.8f);
-    AddChild(m_panel);
+    AddOwnedChild(m_panel);
     m_title = new TextNidget("Game Paused", &m_app->GetBitmapFont(), 0.5f, 0.125f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
-    AddChild(m_title);
+    AddOwnedChild(m_title);
     m_back = MakeMenuButton(m_app, 0.35f, 0.3f, 0.3f, 0.1f, "Back");
     m_options = MakeMenuButton(m_app, 0.35f, 0.425f, 0.3f, 0.1f, "Options");
     m_options->SetTransition(m_app->GetOptionsMenu(), this, -720.0f, -1, 2, 0);
     m_quit = MakeMenuButton(m_app, 0.35f, 0.675f, 0.3f, 0.1f, "Quit");
     for (Button* button : {m_back, m_options, m_quit})
-        AddChild(button);
+        AddOwnedChild(button);
     m_quitMenu = new QuitMenu();
     m_quitMenu->Create(m_app);
     m_quitMenu->Hide();
-    AddChild(m_quitMenu);
+    AddOwnedChild(m_quitMenu);
 }
 
 // Opening the menu holds the wheel; its state is kept to be given back.

@@ -28,10 +28,7 @@ const char* const kLabels[MainMenu::kButtons] = {"Relaxed Mode", "Arcade Mode", 
 
 MainMenu::MainMenu() : Nidget(0, 0, 1, 1) {}
 
-MainMenu::~MainMenu() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-}
+MainMenu::~MainMenu() {}
 
 void MainMenu::Create(MenuHost* app) {
     m_app = app;
@@ -39,20 +36,20 @@ void MainMenu::Create(MenuHost* app) {
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\GameSplash.jpg", u, v);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
-    AddChild(m_background);
+    AddOwnedChild(m_background);
     m_sparkleHolder = new Nidget(0, 0, 0, 0);
-    AddChild(m_sparkleHolder);
+    AddOwnedChild(m_sparkleHolder);
     const float step = m_buttonHeight + m_buttonGap;
     for (int i = 0; i < kButtons; ++i) {
         // "Quit" stands three places below "Options".
         const float y = 0.02f + step * static_cast<float>(i == BUTTON_Quit ? 7 : i);
         m_buttons[i] = MakeMenuButton(app, 0.57f, y, m_buttonWidth, m_buttonHeight, kLabels[i]);
-        AddChild(m_buttons[i]);
+        AddOwnedChild(m_buttons[i]);
     }
     m_quitMenu = new QuitMenu();
     m_quitMenu->Create(app);
     m_quitMenu->Hide();
-    AddChild(m_quitMenu);
+    AddOwnedChild(m_quitMenu);
 }
 
 void MainMenu::Attach(ScreenManager* manager) {

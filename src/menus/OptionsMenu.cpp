@@ -21,10 +21,7 @@ constexpr float kV[4] = {1, 1, 0, 0};
 
 OptionsMenu::OptionsMenu() : Nidget(0, 0, 1, 1) {}
 
-OptionsMenu::~OptionsMenu() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-}
+OptionsMenu::~OptionsMenu() {}
 
 CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
     auto* box = new CheckboxNidget(0.3f, y, 0.08f, 0.08f, 0.02f, label);
@@ -32,7 +29,7 @@ CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
     box->SetImages(&m_app->GetTexture(TEX_CheckboxOn), kU, kV, &m_app->GetTexture(TEX_CheckboxOff),
                    kU, kV);
     box->Init();
-    AddChild(box);
+    AddOwnedChild(box);
     return box;
 }
 
@@ -43,27 +40,27 @@ void OptionsMenu::Create(MenuHost* app) {
     const float bv[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
-    AddChild(m_background);
+    AddOwnedChild(m_background);
     const char* const names[kSliders] = {"Master", "Music", "Effects"};
     const float centres[kSliders] = {0.27f, 0.52f, 0.765f};
     for (int i = 0; i < kSliders; ++i) {
         m_labels[i] = new TextNidget(names[i], &app->GetSmallFont(), centres[i], 0.2f);
         m_labels[i]->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
-        AddChild(m_labels[i]);
+        AddOwnedChild(m_labels[i]);
     }
     const float lefts[kSliders] = {0.24f, 0.49f, 0.74f};
     for (int i = 0; i < kSliders; ++i) {
         m_sliders[i] = new SliderNidget(lefts[i], 0.25f, 0.06f, 0.2f, false);
         m_sliders[i]->SetTrackImage(&app->GetTexture(TEX_SliderRail), kU, kV);
         m_sliders[i]->SetThumbImage(&app->GetTexture(TEX_Button1), kU, kV);
-        AddChild(m_sliders[i]);
+        AddOwnedChild(m_sliders[i]);
     }
     m_mute = MakeCheckbox(0.5f, "Mute");
     m_fullscreen = MakeCheckbox(0.6f, "Full Screen");
     m_help = MakeCheckbox(0.7f, "In Game Help");
     m_help->SetChecked(true);
     m_back = MakeMenuButton(app, 0.35f, 0.8f, 0.3f, 0.1f, "Back");
-    AddChild(m_back);
+    AddOwnedChild(m_back);
 }
 
 void OptionsMenu::SetReturnScreen(Nidget* screen) {

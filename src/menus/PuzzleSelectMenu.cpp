@@ -28,36 +28,28 @@ constexpr float kBackWidth = 0.4f, kBackHeight = 0.13f;
 
 PuzzleSelectMenu::PuzzleSelectMenu() : Nidget(0, 0, 1, 1) {}
 
-PuzzleSelectMenu::~PuzzleSelectMenu() {
-    DeleteContent();
-}
-
-void PuzzleSelectMenu::DeleteContent() {
-    for (Nidget* child : m_children)
-        delete child;
-    m_children.clear();
-}
+PuzzleSelectMenu::~PuzzleSelectMenu() = default;
 
 void PuzzleSelectMenu::Create(MenuHost* app) {
     m_app = app;
     // A rebuild: no tween may go on moving the old content.
     if (!m_children.empty())
         app->GetScreenManager()->ClearTweens();
-    DeleteContent();
+    DeleteChildren();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
-    AddChild(m_background);
+    AddOwnedChild(m_background);
     m_lock = new PictureNidget(0.7f, 0.05f, 0.2f, 0.2f);
     m_lock->SetTexture(&app->GetTexture(TEX_PuzzleLevelLocked), kU, kV);
     m_lock->Hide();
-    AddChild(m_lock);
+    AddOwnedChild(m_lock);
     const float backX = kBackWidth + (m_w - 2 * kBackWidth - 0.05f) * 0.5f + 0.05f;
     m_back = MakeMenuButton(app, backX, 0.8f, kBackWidth, kBackHeight, "Back");
     if (MainMenu* menu = app->GetMainMenu())
         m_back->SetTransition(menu, this, -720.0f, -1, 2, 1);
-    AddChild(m_back);
+    AddOwnedChild(m_back);
     m_preview = new BWheelPuzzle(nullptr, true);
     m_preview->SetPosition(0.7f, 0.05f);
     m_preview->SetSize(0.2f, 0.2f);
@@ -66,24 +58,24 @@ void PuzzleSelectMenu::Create(MenuHost* app) {
     m_preview->StartGame(false, false, nullptr);
     m_preview->Hide();
     m_preview->Disable();
-    AddChild(m_preview);
+    AddOwnedChild(m_preview);
     m_solved = new PictureNidget(0.7f, 0.05f, 0.2f, 0.2f);
     m_solved->SetTexture(&app->GetTexture(TEX_PuzzleSolvedOverlay), kU, kV);
     m_solved->Hide();
-    AddChild(m_solved);
+    AddOwnedChild(m_solved);
     m_info = new TextNidget("Rating: Easy\nRequires: 3 moves", &app->GetSmallFont(), 0.4f, 0.1f);
     m_info->Hide();
-    AddChild(m_info);
+    AddOwnedChild(m_info);
     for (int i = 0; i < kPuzzles; ++i) {
         const float x = 0.05f + static_cast<float>(i % 10) * 0.0916667f;
         const float y = 0.3f + static_cast<float>(i / 10) * 0.115f;
         m_buttons[i] = MakeMenuButton(app, x, y, 0.075f, 0.1f, "?");
-        AddChild(m_buttons[i]);
+        AddOwnedChild(m_buttons[i]);
     }
     m_popUp = new PopUp(app);
     m_popUp->Init();
     m_popUp->Hide();
-    AddChild(m_popUp);
+    AddOwnedChild(m_popUp);
     m_hovered = -1;
     m_fadeList.clear();
     m_fadeRunning = m_hoverFrozen = false;

@@ -40,7 +40,6 @@ public:
     void ClearBusy() { m_busy = false; }
 
 private:
-    void DeleteContent();
     int HoveredPuzzle() const;
     void PreviewOpen(int i);
     void PreviewLocked(int i);

@@ -9,25 +9,20 @@
 
 QuitMenu::QuitMenu() : Nidget(0, 0, 1, 1) {}
 
-QuitMenu::~QuitMenu() {
-    delete m_panel;
-    delete m_question;
-    delete m_yes;
-    delete m_no;
-}
+QuitMenu::~QuitMenu() {}
 
 void QuitMenu::Create(MenuHost* app) {
     m_app = app;
     m_panel = new Overlay(0.3f, 0.3f, 0.4f, 0.4f);
-    AddChild(m_panel);
+    AddOwnedChild(m_panel);
     m_question = new TextNidget("Are you sure?", &app->GetBitmapFont(), 0.5f, 0.4f);
     m_question->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
-    AddChild(m_question);
+    AddOwnedChild(m_question);
     m_yes =
         MakeMenuButton(app, 0.4f - m_buttonWidth / 2, 0.5f, m_buttonWidth, m_buttonHeight, "Yes");
     m_no = MakeMenuButton(app, 0.6f - m_buttonWidth / 2, 0.5f, m_buttonWidth, m_buttonHeight, "No");
-    AddChild(m_yes);
-    AddChild(m_no);
+    AddOwnedChild(m_yes);
+    AddOwnedChild(m_no);
 }
 
 void QuitMenu::OnClick(int, Nidget* sender) {

@@ -26,22 +26,17 @@ constexpr int kTimeStep = 5;
 BonusScreen::BonusScreen(GameResources* app, LevelUpScreen* levelUp)
     : Nidget(0, 0, 1, 1), m_levelUp(levelUp), m_app(app) {}
 
-BonusScreen::~BonusScreen() {
-    delete m_panel;
-    delete m_title;
-    for (TextNidget* row : m_rows)
-        delete row;
-}
+BonusScreen::~BonusScreen() {}
 
 void BonusScreen::Init() {
     m_panel = new Overlay(0.1f, 0.175f, 0.65f, 0.6f);
     m_panel->Init();
-    AddChild(m_panel);
+    AddOwnedChild(m_panel);
     m_title = new TextNidget("Level Complete!", &m_app->GetBitmapFont(), 0.5f, 0.2f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
     m_title->SetColour(1, 1, 0, 1);
     m_title->SetScale(1.5f);
-    AddChild(m_title);
+    AddOwnedChild(m_title);
     const char* const texts[2 * kRows] = {
         "Time", "0:00", "Triples", "0", "Quads", "0", "Qintuplets", "0", "Skill", "Still Learning"};
     for (int i = 0; i < 2 * kRows; ++i) {
@@ -49,7 +44,7 @@ void BonusScreen::Init() {
         m_rows[i] = new TextNidget(texts[i], &m_app->GetSmallFont(), x, kRowHeights[i / 2]);
         m_rows[i]->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Top);
         m_rows[i]->SetColour(1, 1, 0, 1);
-        AddChild(m_rows[i]);
+        AddOwnedChild(m_rows[i]);
     }
     SetPosition(1.5f, 1.5f);
 }

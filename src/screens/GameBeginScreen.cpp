@@ -17,16 +17,12 @@ enum { TAG_SlidIn = 0, TAG_Waited = 1, TAG_SlidOut = 2 };
 GameBeginScreen::GameBeginScreen(GameResources* app, GameScreen* gameScreen)
     : m_gameScreen(gameScreen), m_app(app) {}
 
-GameBeginScreen::~GameBeginScreen() {
-    delete m_panel;
-    delete m_levelText;
-    delete m_goText;
-}
+GameBeginScreen::~GameBeginScreen() {}
 
 void GameBeginScreen::Init() {
     m_panel = new Overlay(m_x, m_y, m_w, m_h);
     m_panel->SetColour(0.1f, 0.8f, 0.1f, 0.7f);
-    AddChild(m_panel);
+    AddOwnedChild(m_panel);
     NFont* font = &m_app->GetBitmapFont();
     m_levelText = new TextNidget("Level ", font, 0.5f, 0.5f);
     m_goText = new TextNidget("Let's Go!", font, 0.5f, 0.5f);
@@ -34,7 +30,7 @@ void GameBeginScreen::Init() {
     for (TextNidget* text : {m_levelText, m_goText}) {
         text->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
         text->SetColour(0.7f, 0.8f, 0.7f, 1.0f);
-        AddChild(text);
+        AddOwnedChild(text);
     }
 }
 

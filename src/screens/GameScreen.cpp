@@ -40,11 +40,7 @@ const char* const kGameTracks[2] = {".\\data\\sound\\gamemusic1.ogg",
 
 GameScreen::GameScreen() : Nidget(0, 0, 1, 1) {}
 
-GameScreen::~GameScreen() {
-    for (Nidget* child : std::vector<Nidget*>(m_children))
-        delete child;
-    delete m_help;
-}
+GameScreen::~GameScreen() {}
 
 SoundEngine* GameScreen::SoundEngineOrNull() const {
     const AppHost* host = GetHost();
@@ -64,9 +60,9 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_main.jpg", u, v);
     m_background->SetColour(0.85f, 0.85f, 0.85f, 0.85f);
-    AddChild(m_background);
+    AddOwnedChild(m_background);
     m_hintButton = MakeButton(0.85f, 0.9f, "Hint");
-    AddChild(m_hintButton);
+    AddOwnedChild(m_hintButton);
     m_relaxedWheel = new BWheel(this);
     m_arcadeWheel = new BWheelArcade(this);
     m_puzzleWheel = new BWheelPuzzle(this, false);
@@ -76,7 +72,7 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
         wheel->SetSize(0.8f, 0.8f);
         wheel->SetResources(app);
         wheel->Init();
-        AddChild(wheel);
+        AddOwnedChild(wheel);
     }
     m_targetWheel = new BWheelPuzzle(this, true);
     m_targetWheel->SetPosition(0.8f, 0.0f);
@@ -85,7 +81,7 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     m_targetWheel->Init();
     m_targetWheel->Hide();
     m_targetWheel->Disable();
-    AddChild(m_targetWheel);
+    AddOwnedChild(m_targetWheel);
     m_progressRing = new ProgressRing(0.1f, 0.1f, 0.8f, 0.8f);
     m_progressRing->SetInnerRadius(0.85f);
     m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
@@ -94,33 +90,33 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     m_progressRing->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
     m_progressRing->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
     m_progressRing->SetSpeed(0.3f);
-    AddChild(m_progressRing);
+    AddOwnedChild(m_progressRing);
     m_scoreDisplay = new ScoreWidget(0.15f, 0.1f, 0.1f, 0.1f);
     m_levelDisplay = new ScoreWidget(0.95f, 0.1f, 0.1f, 0.1f);
     m_levelDisplay->SetLabel("Level:");
     for (ScoreWidget* display : {m_scoreDisplay, m_levelDisplay}) {
         display->SetFont(&app->GetSmallFont());
         display->SetTextColour(0.7f, 0.7f, 1.0f, 1.0f);
-        AddChild(display);
+        AddOwnedChild(display);
     }
     m_menuButton = MakeButton(0.03f, 0.9f, "Menu");
     m_menuButton->SetShortcut(27);
-    AddChild(m_menuButton);
+    AddOwnedChild(m_menuButton);
     m_resetButton = MakeButton(0.85f, 0.9f, "Reset");
-    AddChild(m_resetButton);
+    AddOwnedChild(m_resetButton);
     m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), kMovesX, kMovesY);
-    AddChild(m_movesText);
-    m_help = new HelpScreenSpecialBlocks();
+    AddOwnedChild(m_movesText);
+    m_help = std::make_unique<HelpScreenSpecialBlocks>();
     m_help->Create(app, [flow] { flow->SaveOptions(); });
     m_loseScreen = new LoseScreen(app, this);
     m_loseScreen->Init();
-    AddChild(m_loseScreen);
+    AddOwnedChild(m_loseScreen);
     m_levelUpScreen = new LevelUpScreen(app, this);
     m_levelUpScreen->Init();
-    AddChild(m_levelUpScreen);
+    AddOwnedChild(m_levelUpScreen);
     m_beginScreen = new GameBeginScreen(app, this);
     m_beginScreen->Init();
-    AddChild(m_beginScreen);
+    AddOwnedChild(m_beginScreen);
     m_elapsed = 0.0f;
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/Nidget.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class BWheel;
@@ -80,7 +81,7 @@ public:
     Button* GetHintButton() const { return m_hintButton; }
     Button* GetMenuButton() const { return m_menuButton; }
     TextNidget* GetMovesText() const { return m_movesText; }
-    HelpScreenSpecialBlocks* GetHelpScreen() const { return m_help; }
+    HelpScreenSpecialBlocks* GetHelpScreen() const { return m_help.get(); }
 
     int m_puzzleNumber = 0;
     int m_savedWheelState = 1;
@@ -114,7 +115,8 @@ private:
     LevelUpScreen* m_levelUpScreen = nullptr;
     LoseScreen* m_loseScreen = nullptr;
     GameBeginScreen* m_beginScreen = nullptr;
-    HelpScreenSpecialBlocks* m_help = nullptr;
+    // A screen of its own, put beside the game when a page is due.
+    std::unique_ptr<HelpScreenSpecialBlocks> m_help;
     Button* m_menuButton = nullptr;
     Button* m_resetButton = nullptr;
     TextNidget* m_movesText = nullptr;

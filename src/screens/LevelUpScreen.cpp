@@ -12,10 +12,7 @@
 LevelUpScreen::LevelUpScreen(GameResources* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
-LevelUpScreen::~LevelUpScreen() {
-    delete m_title;
-    delete m_summary;
-}
+LevelUpScreen::~LevelUpScreen() {}
 
 void LevelUpScreen::Init() {
     m_title = new TextNidget("Level Complete", &m_app->GetBitmapFont(), 0.5f, 0.5f);
@@ -24,11 +21,11 @@ void LevelUpScreen::Init() {
     m_title->Hide();
     // Kept at the centre of the window: moved to its bottom-right corner the
     // title would be cut to a quarter.
-    AddChild(m_title);
+    AddOwnedChild(m_title);
     m_summary = new BonusScreen(m_app, this);
     m_summary->Init();
     m_summary->SetPosition(1.5f, 1.5f);
-    AddChild(m_summary);
+    AddOwnedChild(m_summary);
 }
 
 void LevelUpScreen::OnShow() {

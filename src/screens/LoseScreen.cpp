@@ -19,21 +19,18 @@ constexpr float kHold = 2.0f;
 LoseScreen::LoseScreen(GameResources* app, GameScreen* gameScreen)
     : Nidget(0, 0, 1, 1), m_gameScreen(gameScreen), m_app(app) {}
 
-LoseScreen::~LoseScreen() {
-    delete m_popup;
-    delete m_message;
-}
+LoseScreen::~LoseScreen() {}
 
 void LoseScreen::Init() {
     m_popup = new LoseScreenPopup(m_app);
     m_popup->Init();
     m_popup->Hide();
-    AddChild(m_popup);
+    AddOwnedChild(m_popup);
     m_message = new TextNidget("No More Moves", &m_app->GetBitmapFont(), 0.5f, 0.5f);
     m_message->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
     m_message->SetColour(1, 1, 1, 0);
     m_message->Hide();
-    AddChild(m_message);
+    AddOwnedChild(m_message);
     m_step = 0;
 }
 

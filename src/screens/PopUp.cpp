@@ -16,23 +16,19 @@ const char kUnlocked[] =
 
 PopUp::PopUp(GameResources* app) : Nidget(0, 0, 1, 1), m_app(app) {}
 
-PopUp::~PopUp() {
-    delete m_panel;
-    delete m_title;
-    delete m_message;
-}
+PopUp::~PopUp() {}
 
 void PopUp::Init() {
     m_panel = new Overlay(0.2f, 0.2f, 0.6f, 0.6f);
     m_panel->Init();
-    AddChild(m_panel);
+    AddOwnedChild(m_panel);
     m_title = new TextNidget("New Levels Unlocked", &m_app->GetBitmapFont(), 0.5f, 0.3f);
     m_title->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Middle);
-    AddChild(m_title);
+    AddOwnedChild(m_title);
     m_message = new TextNidget("", &m_app->GetSmallFont(), 0.25f, 0.4f);
     m_message->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Top);
     m_message->SetWrapWidth(0.5f); // inside the panel, with the left margin on the right too
-    AddChild(m_message);
+    AddOwnedChild(m_message);
     SetMessage(0);
 }
 

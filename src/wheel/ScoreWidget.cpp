@@ -11,12 +11,10 @@ ScoreWidget::ScoreWidget(float x, float y, float w, float h) : Nidget(x, y, w, h
     m_text = new TextNidget(m_label, nullptr, x - 0.1f, y - 0.01f);
     m_text->SetAlignment(TextNidget::ALIGN_Left, TextNidget::ALIGN_Bottom);
     m_text->SetScale(1.0f);
-    AddChild(m_text);
+    AddOwnedChild(m_text);
 }
 
-ScoreWidget::~ScoreWidget() {
-    delete m_text;
-}
+ScoreWidget::~ScoreWidget() {}
 
 void ScoreWidget::SetFont(NFont* font) {
     m_font = font;

@@ -32,7 +32,6 @@ Wheel::Wheel(WheelOwner* owner)
 
 Wheel::~Wheel() {
     DeleteBlocks();
-    delete m_magicButton;
 }
 
 void Wheel::SetResources(GameResources* resources) {
@@ -107,7 +106,7 @@ Button* Wheel::CreateMagicButton(float x, float y, GameResources* resources) {
 void Wheel::Init() {
     m_magicButton = CreateMagicButton(m_x + 0.355f, m_y + 0.355f, m_resources);
     m_magicButton->SetDrawBehindParent();
-    AddChild(m_magicButton);
+    AddOwnedChild(m_magicButton);
     m_triples = m_quads = m_quintuplets = 0;
 }
 
