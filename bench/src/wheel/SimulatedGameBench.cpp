@@ -19,10 +19,10 @@ void SimulatedGame(benchmark::State& state) {
         game.Play();
         levels += static_cast<int>(game.GetLevels().size());
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
-    state.counters["levels"] = benchmark::Counter(static_cast<double>(levels),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["levels"] =
+        benchmark::Counter(static_cast<double>(levels), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
