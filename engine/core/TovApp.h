@@ -57,6 +57,9 @@ public:
     int GetMouseX() const override { return m_mouseX; }
     int GetMouseY() const override { return m_mouseY; }
     bool IsQuitting() const { return m_quit; }
+    // Whether the start-up went through (the window, and whatever the game
+    // loads); a run that stopped during it is a failed start.
+    bool HasStarted() const { return m_started; }
     bool IsPaused() const override { return m_paused; }
     bool IsMinimised() const { return m_minimised; }
     bool IsFullscreen() const { return m_fullscreen; }
@@ -76,6 +79,7 @@ protected:
     bool m_fullscreen = false;
     bool m_minimised = false;
     bool m_quit = false;
+    bool m_started = false;
     int16_t m_mouseX = 0, m_mouseY = 0;
     int m_buttonsHeld = 0;
     bool m_iconsLoaded = false;

@@ -2,12 +2,14 @@
 // start-up and shutdown message.
 #include "core/TovApp.h"
 
+#include "media/LoadDataFile.h"
 #include "platform/Platform.h"
 
 namespace {
 
 const char* const kTitle = "Zandrel";
-const char* const kIconFile = "quillet.ico";
+// The window's icon comes with the game's data.
+const char* const kIconFile = ".\\data\\quillet.ico";
 constexpr int kDepthBits = 16;
 
 MessageBoxRequest Box(const char* text, const char* caption, MessageBoxButtons buttons,
@@ -41,7 +43,7 @@ bool TovApp::AskFullscreenFallback() {
 
 bool TovApp::CreateAppWindow() {
     m_displayModeChanged = m_fullscreen;
-    m_platform->LoadIcons(kIconFile);
+    m_platform->LoadIcons(LoadDataFile(kIconFile).value_or(std::vector<uint8_t>{}));
     m_iconsLoaded = true;
     m_classRegistered = m_platform->RegisterWindowClass();
     if (!m_classRegistered) {

@@ -39,9 +39,15 @@ MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
     data.message = request.text.c_str();
     data.numbuttons = question ? 2 : 1;
     data.buttons = question ? yesNo : ok;
+    // Errors and warnings are said on the standard error stream as well, so
+    // that a game started from a terminal tells why it stopped.
+    const bool said = !question && request.icon != MessageBoxIcon::Information;
+    if (said)
+        std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-        std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+        if (!said)
+            std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
         return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     }
     return static_cast<MessageBoxAnswer>(pressed);

@@ -9,13 +9,16 @@
 #include "platform/MessageBoxes.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Window class (the window layer's own start-up) and the icons.
-    virtual void LoadIcons(const char* iconFile) = 0;
+    // Window class (the window layer's own start-up) and the icons, from the
+    // bytes of an icon file (none when it could not be read).
+    virtual void LoadIcons(const std::vector<uint8_t>& iconFile) = 0;
     virtual void DestroyIcons() = 0;
     virtual bool RegisterWindowClass() = 0;
     virtual bool UnregisterWindowClass() = 0;
@@ -54,6 +57,12 @@ public:
     virtual bool QueryPerformanceCounter(int64_t& count) = 0;
     virtual double WallClockSeconds() = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
+    // The user's own folder for the application's files (made when missing,
+    // ending in a separator), or empty when there is none.
+    virtual std::string UserDataFolder(const char* application) {
+        (void)application;
+        return "";
+    }
 
     // Every box goes through the one handler of MessageBoxes.h.
     virtual MessageBoxAnswer MessageBox(const MessageBoxRequest& request) {

@@ -7,17 +7,8 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<uint8_t> ReadWholeFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 bool IsSoftwareRenderer(const char* renderer) {
     static const char* const kSoftware[] = {"llvmpipe", "softpipe",    "Software Rasterizer",
@@ -44,9 +35,8 @@ SdlPlatform::~SdlPlatform() {
     DestroyIcons();
 }
 
-void SdlPlatform::LoadIcons(const char* iconFile) {
+void SdlPlatform::LoadIcons(const std::vector<uint8_t>& bytes) {
     DestroyIcons();
-    const std::vector<uint8_t> bytes = ReadWholeFile(iconFile);
     const std::vector<IconImage> images = IconFile::Read(bytes.data(), bytes.size());
     const IconImage* large = IconFile::Find(images, 32, 32);
     if (large == nullptr)
@@ -340,6 +330,16 @@ bool SdlPlatform::QueryPerformanceCounter(int64_t& count) {
 double SdlPlatform::WallClockSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// $XDG_DATA_HOME/application/ (~/.local/share/application/) on Linux.
+std::string SdlPlatform::UserDataFolder(const char* application) {
+    char* path = SDL_GetPrefPath("", application);
+    if (path == nullptr)
+        return "";
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
 }
 
 void SdlPlatform::Sleep(unsigned milliseconds) {

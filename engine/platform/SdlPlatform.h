@@ -16,7 +16,7 @@ public:
     SdlPlatform() = default;
     ~SdlPlatform() override;
 
-    void LoadIcons(const char* iconFile) override;
+    void LoadIcons(const std::vector<uint8_t>& iconFile) override;
     void DestroyIcons() override;
     bool RegisterWindowClass() override;
     bool UnregisterWindowClass() override;
@@ -44,6 +44,7 @@ public:
     bool QueryPerformanceCounter(int64_t& count) override;
     double WallClockSeconds() override;
     void Sleep(unsigned milliseconds) override;
+    std::string UserDataFolder(const char* application) override;
 
     // True when the frame is drawn off screen and scaled onto the window.
     bool IsScaling() const { return m_frame.IsReady(); }

@@ -90,6 +90,7 @@ void QuilletApp::OnQuit() {
 }
 
 void QuilletApp::Init() {
+    UsePlayerFolder();
     LoadEarlyOptions();
     TovApp::Init();
     if (m_quit)
@@ -97,8 +98,12 @@ void QuilletApp::Init() {
     InitPuzzles();
     LoadPuzzles();
     LoadSharedSounds();
-    LoadResources();
+    // After one missing picture or font, one box is enough: the screens
+    // would only ask for more of what is missing.
+    if (!LoadResources())
+        return;
     CreateScreens();
+    m_started = true;
 }
 
 void QuilletApp::CreateScreens() {

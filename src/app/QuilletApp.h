@@ -11,6 +11,7 @@
 #include "media/CTexture.h"
 #include "media/NFont.h"
 #include <AL/al.h>
+#include <optional>
 
 class FadeInPictureNidget;
 class GameScreen;
@@ -63,6 +64,7 @@ public:
     Nidget* GetInGameMenu() override;
     bool IsOptionsShowing() const override;
     // The player's files, read into and written from the game's own state.
+    void UsePlayerFolder();
     void LoadEarlyOptions();
     void LoadOptions();
     void SaveOptions() override;
@@ -85,7 +87,14 @@ public:
     void RequestQuit() override { TovApp::RequestQuit(); }
     // The window mode asked for by the options file (used when the window
     // opens).
-    void SetFullscreenRequest(bool fullscreen) { m_fullscreen = fullscreen; }
+    void SetFullscreenRequest(bool fullscreen) {
+        m_fullscreen = m_forcedFullscreen.value_or(fullscreen);
+    }
+    // The command line's choice, over the options file's.
+    void ForceWindowMode(bool fullscreen) {
+        m_forcedFullscreen = fullscreen;
+        m_fullscreen = fullscreen;
+    }
     FadeInPictureNidget* GetSplash() const { return m_splash.get(); }
 
 protected:
@@ -95,6 +104,7 @@ protected:
 private:
     bool LoadTextures();
     bool LoadFonts();
+    void SaveFailed(const char* what);
     bool FontFailed(const char* path, const std::string& reason);
 
     CTexture m_textures[TEX_Count];
@@ -109,4 +119,6 @@ private:
     std::unique_ptr<InGameMenu> m_inGameMenu;
     PlayerData m_playerData;
     Nidget* m_playScreen = nullptr;
+    std::optional<bool> m_forcedFullscreen;
+    bool m_saveFailureTold = false;
 };

@@ -8,6 +8,34 @@
 #include "OptionsMenu.h"
 #include "Puzzles.h"
 #include "media/SoundEngine.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Platform.h"
+
+// The player's files live in the player's own folder; the first start there
+// takes over the files an older version kept in the working directory.
+void QuilletApp::UsePlayerFolder() {
+    if (!m_playerData.GetFolder().empty())
+        return; // chosen already (a test's folder)
+    const std::string folder = m_platform->UserDataFolder("zandrel");
+    if (folder.empty())
+        return;
+    m_playerData.SetFolder(folder);
+    m_playerData.AdoptFiles(".");
+}
+
+// A file that cannot be written is told once (on the standard error stream
+// and in a box); the game goes on with what it holds.
+void QuilletApp::SaveFailed(const char* what) {
+    if (m_saveFailureTold)
+        return;
+    m_saveFailureTold = true;
+    const std::string folder =
+        m_playerData.GetFolder().empty() ? "the working directory" : m_playerData.GetFolder();
+    ShowMessage(MessageBoxRequest{std::string("Your ") + what + " could not be saved in " + folder +
+                                      ".\nThe game goes on, but what changes now may be lost "
+                                      "when it ends.",
+                                  "Not Saved", MessageBoxButtons::Ok, MessageBoxIcon::Warning});
+}
 
 // Only the full-screen choice, before the window opens.
 void QuilletApp::LoadEarlyOptions() {
@@ -45,7 +73,8 @@ void QuilletApp::SaveOptions() {
         options.pageSeen[i] = IsHelpScreenSeen(i);
     for (int i = 0; i < kHelpSequences; ++i)
         options.sequenceSeen[i] = IsHelpSequenceSeen(i);
-    m_playerData.SaveOptions(options);
+    if (!m_playerData.SaveOptions(options))
+        SaveFailed("options");
 }
 
 void QuilletApp::LoadScores() {
@@ -62,7 +91,8 @@ void QuilletApp::SaveScores() {
     if (m_highScoreMenu == nullptr)
         return;
     const ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
-    m_playerData.SaveScores(tables);
+    if (!m_playerData.SaveScores(tables))
+        SaveFailed("high scores");
 }
 
 void QuilletApp::LoadPuzzles() {
@@ -78,5 +108,6 @@ void QuilletApp::SavePuzzles() {
     std::vector<bool> solved(gNumPuzzles);
     for (int i = 0; i < gNumPuzzles; ++i)
         solved[static_cast<size_t>(i)] = IsPuzzleSolved(i);
-    m_playerData.SavePuzzles(solved);
+    if (!m_playerData.SavePuzzles(solved))
+        SaveFailed("puzzle progress");
 }

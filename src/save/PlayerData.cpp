@@ -1,6 +1,15 @@
 #include "PlayerData.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -14,26 +23,68 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// Writes beside the file and renames over it, so a failed or interrupted
-// write never leaves a damaged file in place of a good one.
-void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+// The new file's bytes reach the disk before it takes the old one's place.
+bool FlushToDisk(std::FILE* f) {
+    if (std::fflush(f) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+// Puts fresh in place of path in one step.
+bool ReplaceFile(const std::string& fresh, const std::string& path) {
+#ifdef _WIN32
+    return MoveFileExA(fresh.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(fresh.c_str(), path.c_str()) == 0;
+#endif
+}
+
+// The folder's entry for the renamed file reaches the disk too.
+void FlushFolder(const std::string& path) {
+#ifndef _WIN32
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+#else
+    (void)path;
+#endif
+}
+
+// Writes beside the file, flushes it to the disk and renames it over the old
+// one, so a failed or interrupted write (even a crash or a power cut) never
+// leaves a damaged file in place of a good one. False when it was not
+// written; the old file is then as it was.
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::error_code error;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
     const std::string fresh = path + ".new";
     std::FILE* f = std::fopen(fresh.c_str(), "wb");
     if (f == nullptr)
-        return;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0 || !written) {
+        return false;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && FlushToDisk(f);
+    if (std::fclose(f) != 0 || !written || !ReplaceFile(fresh, path)) {
         std::remove(fresh.c_str());
-        return;
+        return false;
     }
-    if (std::rename(fresh.c_str(), path.c_str()) != 0)
-        std::remove(fresh.c_str());
+    FlushFolder(path);
+    return true;
 }
 
 } // namespace
 
 std::string PlayerData::PathOf(const char* file) const {
-    return m_folder.empty() ? std::string(file) : m_folder + "/" + file;
+    return m_folder.empty() ? std::string(file) : (std::filesystem::path(m_folder) / file).string();
 }
 
 std::optional<OptionsRecord> PlayerData::LoadOptions() const {
@@ -41,8 +92,8 @@ std::optional<OptionsRecord> PlayerData::LoadOptions() const {
     return bytes ? OptionsRecord::Parse(*bytes) : std::nullopt;
 }
 
-void PlayerData::SaveOptions(const OptionsRecord& options) const {
-    WriteWhole(PathOf(kOptionsFile), options.Encode());
+bool PlayerData::SaveOptions(const OptionsRecord& options) const {
+    return WriteWhole(PathOf(kOptionsFile), options.Encode());
 }
 
 bool PlayerData::LoadScores(ScoreTable tables[2]) const {
@@ -53,8 +104,8 @@ bool PlayerData::LoadScores(ScoreTable tables[2]) const {
     return true;
 }
 
-void PlayerData::SaveScores(const ScoreTable tables[2]) const {
-    WriteWhole(PathOf(kScoresFile), ScoreFile::Encode(tables));
+bool PlayerData::SaveScores(const ScoreTable tables[2]) const {
+    return WriteWhole(PathOf(kScoresFile), ScoreFile::Encode(tables));
 }
 
 std::optional<std::vector<bool>> PlayerData::LoadPuzzles() const {
@@ -67,9 +118,25 @@ std::optional<std::vector<bool>> PlayerData::LoadPuzzles() const {
     return solved;
 }
 
-void PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
+bool PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
     std::vector<uint8_t> bytes;
     for (bool s : solved)
         bytes.push_back(s ? 1 : 0);
-    WriteWhole(PathOf(kPuzzlesFile), bytes);
+    return WriteWhole(PathOf(kPuzzlesFile), bytes);
+}
+
+int PlayerData::AdoptFiles(const std::string& fromFolder) const {
+    int copied = 0;
+    for (const char* file : {kOptionsFile, kScoresFile, kPuzzlesFile}) {
+        const auto from = std::filesystem::path(fromFolder) / file;
+        const auto to = std::filesystem::path(PathOf(file));
+        std::error_code error;
+        if (std::filesystem::exists(to, error) || !std::filesystem::is_regular_file(from, error))
+            continue;
+        if (!to.parent_path().empty())
+            std::filesystem::create_directories(to.parent_path(), error);
+        if (std::filesystem::copy_file(from, to, error))
+            ++copied;
+    }
+    return copied;
 }

@@ -25,7 +25,7 @@ public:
     void Post(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
     void Advance(double seconds) { nowMicros += static_cast<int64_t>(seconds * 1e6 + 0.5); }
 
-    void LoadIcons(const char*) override { Log("LoadIcons"); }
+    void LoadIcons(const std::vector<uint8_t>&) override { Log("LoadIcons"); }
     void DestroyIcons() override { Log("DestroyIcons"); }
     bool RegisterWindowClass() override { return Step("RegisterWindowClass"); }
     bool UnregisterWindowClass() override { return Step("UnregisterWindowClass"); }

@@ -74,7 +74,7 @@ TEST_F(BuiltData, TheFontsAreMadeFromTheBuiltFiles) {
 }
 
 TEST_F(BuiltData, TheWindowIconHasBothSizes) {
-    std::ifstream in(std::string(ZANDREL_DATA_DIR) + "/../quillet.ico", std::ios::binary);
+    std::ifstream in(std::string(ZANDREL_DATA_DIR) + "/quillet.ico", std::ios::binary);
     const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
     const auto images = IconFile::Read(bytes.data(), bytes.size());
     EXPECT_NE(IconFile::Find(images, 32, 32), nullptr);

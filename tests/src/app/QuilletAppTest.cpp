@@ -1,5 +1,6 @@
 // The game's application object on the real window layer: it opens its
-// full-screen window, runs, and ends in order when the window is closed.
+// full-screen window, runs, keeps the player's files in the player's own
+// folder, and ends in order when the window is closed.
 #include "QuilletApp.h"
 #include "GameData.h"
 #include "core/ScreenManager.h"
@@ -11,9 +12,10 @@
 #include <memory>
 
 TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
-    TempDir data;
+    TempDir data, home;
     WriteGameData(data);
     DataFolder::Set(data.Path().string());
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     std::vector<MessageBoxRequest> boxes;
     SetMessageBoxHandler([&](const MessageBoxRequest& r) {
         boxes.push_back(r);
@@ -37,6 +39,8 @@ TEST(QuilletApp, OpensFullScreenAndEndsCleanlyWhenClosed) {
     close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     SDL_PushEvent(&close);
     app->Run();
+    EXPECT_EQ(app->GetPlayerData().GetFolder(), (home.Path() / "zandrel/").string());
+    EXPECT_TRUE(app->HasStarted());
     EXPECT_TRUE(app->IsQuitting());
     EXPECT_EQ(app->GetWidth(), 1024); // the logic keeps its client size on any desktop
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);

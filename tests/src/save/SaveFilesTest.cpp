@@ -5,8 +5,10 @@
 #include "HelpFlags.h"
 #include "HighScoreMenu.h"
 #include "OptionsMenu.h"
+#include "PlayerData.h"
 #include "SaveRecords.h"
 #include "media/SoundEngine.h"
+#include "platform/MessageBoxes.h"
 #include "widgets/CheckboxNidget.h"
 
 #include <cstring>
@@ -137,11 +139,50 @@ TEST_F(SaveFiles, OptionsAndScoresSurviveARestart) {
     SetAllHelpSeen(false);
 }
 
-TEST_F(SaveFiles, AFileThatCannotBeWrittenLeavesTheOldOneWhole) {
+// A file that cannot be written leaves the old one whole; the player is told
+// once (a box, and the standard error stream), and the game goes on.
+TEST_F(SaveFiles, AFileThatCannotBeWrittenLeavesTheOldOneWholeAndIsToldOnce) {
+    std::vector<MessageBoxRequest> boxes;
+    SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return MessageBoxAnswer::Ok;
+    });
     app->SaveOptions();
+    EXPECT_TRUE(boxes.empty());
     const std::vector<uint8_t> before = ReadFile(File("options.cfg"));
     std::filesystem::create_directory(File("options.cfg.new")); // blocks the new file
+    std::filesystem::create_directory(File("scores.bin.new"));
     app->GetSoundEngine()->SetMasterVolume(0.1f);
     app->SaveOptions();
+    app->SaveScores();
     EXPECT_EQ(ReadFile(File("options.cfg")), before);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Not Saved");
+    EXPECT_NE(boxes[0].text.find(saves.Path().string()), std::string::npos);
+    SetMessageBoxHandler(nullptr);
+}
+
+// The player's files live in a folder of their own, made when first needed;
+// files an older version left in the working directory are copied there,
+// never moved, and never over files already there.
+TEST(PlayerFiles, TheFirstStartTakesOverTheWorkingDirectorysFilesByCopy) {
+    TempDir old, home;
+    const auto folder = home.Path() / "zandrel";
+    std::ofstream(old.Path() / "scores.bin", std::ios::binary) << "old scores";
+    std::ofstream(old.Path() / "puzzles.bin", std::ios::binary) << "old puzzles";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "puzzles.bin", std::ios::binary) << "newer puzzles";
+    PlayerData files;
+    files.SetFolder(folder.string());
+    EXPECT_EQ(files.AdoptFiles(old.Path().string()), 1);
+    EXPECT_EQ(ReadFile(folder / "scores.bin"), ReadFile(old.Path() / "scores.bin"));
+    EXPECT_TRUE(std::filesystem::exists(old.Path() / "scores.bin"));
+    const std::string kept = "newer puzzles";
+    EXPECT_EQ(ReadFile(folder / "puzzles.bin"), std::vector<uint8_t>(kept.begin(), kept.end()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "options.cfg"));
+    // A folder that does not exist yet is made by the first save.
+    PlayerData fresh;
+    fresh.SetFolder((home.Path() / "new" / "zandrel").string());
+    EXPECT_TRUE(fresh.SavePuzzles(std::vector<bool>(25, true)));
+    EXPECT_EQ(ReadFile(home.Path() / "new" / "zandrel" / "puzzles.bin").size(), 25u);
 }
