@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game (nothing else), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-cd build/src
-exec ./zandrel
+scripts/setup.sh --game
+exec build/src/zandrel "$@"

@@ -9,7 +9,8 @@ scripts/setup.sh
 scripts/lint.sh
 scripts/fuzz.sh smoke
 
+cd build
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2 -LE long
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2 -LE long
 fi
-exec ctest --test-dir build --output-on-failure -j2 -LE long
+exec ctest --output-on-failure -j2 -LE long

@@ -397,6 +397,16 @@ void ScreenManager::CreateTransitionTexture() {
 void ScreenManager::CaptureScreen() {
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
+    // A frame larger than the texture (a big window) gets a texture that
+    // holds all of it.
+    const int needed = std::max<int>(viewport[2], viewport[3]);
+    if (needed > m_transitionTextureSize) {
+        while (m_transitionTextureSize < needed)
+            m_transitionTextureSize *= 2;
+        glDeleteTextures(1, &m_transitionTexture);
+        m_transitionTextureCreated = false;
+        CreateTransitionTexture();
+    }
     glBindTexture(GL_TEXTURE_2D, m_transitionTexture);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, m_transitionTextureSize,
                      m_transitionTextureSize, 0);

@@ -115,9 +115,20 @@ void TovApp::PumpMessages() {
     }
 }
 
+// The screen saver stays away only while the game is played in an active
+// window.
+void TovApp::UpdateScreenSaver() {
+    const bool block = !m_paused && !m_minimised && IsPlaying();
+    if (block == m_screenSaverBlocked)
+        return;
+    m_screenSaverBlocked = block;
+    m_platform->AllowScreenSaver(!block);
+}
+
 void TovApp::RunIteration() {
     PumpMessages();
     ProcessInput();
+    UpdateScreenSaver();
     if (m_minimised) {
         m_platform->Sleep(1);
         return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 class ScreenManager;
 class SoundEngine;
@@ -29,6 +30,18 @@ public:
     // game's own quit), the window still open: the last moment to keep what
     // the player has not saved yet.
     virtual void OnQuit() {}
+    // The window went full screen or back (F11, Alt+Enter, or the game).
+    virtual void OnFullscreenChanged(bool fullscreen) { (void)fullscreen; }
+    // Whether play is going on, which keeps the screen saver away; menus,
+    // pauses and a minimised window let it start.
+    virtual bool IsPlaying() const { return true; }
+    // Whether the player already agreed to play on this software renderer
+    // (so the question is not asked again), and noting that they did.
+    virtual bool IsRendererAccepted(const std::string& renderer) const {
+        (void)renderer;
+        return false;
+    }
+    virtual void AcceptRenderer(const std::string& renderer) { (void)renderer; }
     virtual void Resize(int w, int h);
     virtual bool InitGL();
     void SetPerspective() override;
@@ -40,6 +53,9 @@ public:
     bool CreateAppWindow();
     void DestroyAppWindow();
     void RequestQuit() { m_quit = true; }
+    // Full screen or a window, at once; false when the window layer could
+    // not switch (nothing changes then).
+    bool SetFullscreen(bool fullscreen);
     void Deactivate();
     void Activate();
     void ApplyAspectScale();
@@ -95,6 +111,8 @@ protected:
     bool m_paused = false;
     std::unique_ptr<ScreenManager> m_screenManager;
     bool m_displayModeChanged = false;
+    // Whether the screen saver is kept away now (it may start until play).
+    bool m_screenSaverBlocked = false;
 
 private:
     bool FailWindow(const char* message);
@@ -105,4 +123,7 @@ private:
     void ProcessActivate(uintptr_t wParam);
     void PressButton(int button, int held);
     void ReleaseButton(int button, int held);
+    bool AskSoftwareRenderer();
+    void UpdateScreenSaver();
+    bool IsFullscreenKey(const InputRecord& record) const;
 };

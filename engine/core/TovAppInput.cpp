@@ -13,6 +13,7 @@ bool IsQueued(unsigned message) {
     switch (message) {
     case WM_ACTIVATE:
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
     case WM_KEYUP:
     case WM_TIMER:
     case WM_MOUSEMOVE:
@@ -74,7 +75,14 @@ void TovApp::ProcessMessage(const InputRecord& record) {
         m_repaintRequested = true;
         break;
     case WM_KEYDOWN:
-        m_screenManager->KeyDown(static_cast<int>(record.wParam));
+        if (IsFullscreenKey(record))
+            SetFullscreen(!m_fullscreen);
+        else
+            m_screenManager->KeyDown(static_cast<int>(record.wParam));
+        break;
+    case WM_SYSKEYDOWN:
+        if (IsFullscreenKey(record))
+            SetFullscreen(!m_fullscreen);
         break;
     case WM_KEYUP:
         m_screenManager->KeyUp(static_cast<int>(record.wParam));
@@ -115,6 +123,14 @@ void TovApp::ProcessMessage(const InputRecord& record) {
     default:
         break; // timers, the wheel and double clicks
     }
+}
+
+// F11, or Enter with Alt held, switches full screen once per press.
+bool TovApp::IsFullscreenKey(const InputRecord& record) const {
+    if ((record.lParam & kKeyRepeatBit) != 0)
+        return false;
+    const int key = static_cast<int>(record.wParam);
+    return record.message == WM_KEYDOWN ? key == VK_F11 : key == VK_RETURN;
 }
 
 void TovApp::ProcessActivate(uintptr_t wParam) {

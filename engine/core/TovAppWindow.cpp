@@ -41,6 +41,34 @@ bool TovApp::AskFullscreenFallback() {
     return false;
 }
 
+// Asked once per renderer: a Yes is remembered for the renderer it was given
+// on.
+bool TovApp::AskSoftwareRenderer() {
+    const std::string renderer = m_platform->RendererName();
+    if (IsRendererAccepted(renderer))
+        return true;
+    const MessageBoxAnswer answer = m_platform->MessageBox(Box(
+        "We cannot detect OpenGL acceleration.  Click YES to continue and play, but "
+        "performance may suffer.  Otherwise, select NO, update your video card drivers "
+        "and try again.",
+        "OpenGL Acceleration Not Found", MessageBoxButtons::YesNo, MessageBoxIcon::Exclamation));
+    if (answer != MessageBoxAnswer::Yes)
+        return false;
+    AcceptRenderer(renderer);
+    return true;
+}
+
+bool TovApp::SetFullscreen(bool fullscreen) {
+    if (fullscreen == m_fullscreen)
+        return true;
+    if (!m_hasWindow || !m_platform->SetFullscreen(fullscreen))
+        return false;
+    m_fullscreen = fullscreen;
+    m_displayModeChanged = fullscreen;
+    OnFullscreenChanged(fullscreen);
+    return true;
+}
+
 bool TovApp::CreateAppWindow() {
     m_displayModeChanged = m_fullscreen;
     m_platform->LoadIcons(LoadDataFile(kIconFile).value_or(std::vector<uint8_t>{}));
@@ -63,16 +91,8 @@ bool TovApp::CreateAppWindow() {
         return FailWindow("Can't Create A GL Device Context.");
     if (!m_platform->ChoosePixelFormat(m_colourBits, kDepthBits))
         return FailWindow("Can't Find A Suitable PixelFormat.");
-    if (!HasHardwareAcceleration()) {
-        const MessageBoxAnswer answer = m_platform->MessageBox(
-            Box("We cannot detect OpenGL acceleration.  Click YES to continue and play, but "
-                "performance may suffer.  Otherwise, select NO, update your video card drivers "
-                "and try again.",
-                "OpenGL Acceleration Not Found", MessageBoxButtons::YesNo,
-                MessageBoxIcon::Exclamation));
-        if (answer != MessageBoxAnswer::Yes)
-            return false; // the teardown at the end of Run releases the window
-    }
+    if (!HasHardwareAcceleration() && !AskSoftwareRenderer())
+        return false; // the teardown at the end of Run releases the window
     if (!m_platform->SetPixelFormat())
         return FailWindow("Can't Set The PixelFormat.");
     m_hasRenderingContext = m_platform->CreateRenderingContext();
@@ -81,6 +101,7 @@ bool TovApp::CreateAppWindow() {
     if (!m_platform->MakeContextCurrent(true))
         return FailWindow("Can't Activate The GL Rendering Context.");
     m_platform->ShowAppWindow();
+    m_platform->GetFrameSize(&m_width, &m_height);
     m_minimised = false;
     if (!InitGL())
         return FailWindow("InitGL() Failed");

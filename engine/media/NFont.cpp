@@ -10,6 +10,7 @@
 #include FT_GLYPH_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -145,18 +146,19 @@ __attribute__((format(printf, 1, 0))) std::string FormatText(const char* format,
 
 void MeasurePixels(const NFont& font, const std::string& text, int* width, int* height) {
     const int lineStep = static_cast<int>(font.GetHeight() / kLineSpacing);
-    *width = 0;
     *height = font.GetHeight();
-    int line = 0;
+    // Advances of an enlarged bitmap font have fractions: summed as drawn.
+    float line = 0.0f, widest = 0.0f;
     for (const char c : text) {
         if (c == '\n') {
             *height += lineStep;
-            line = 0;
+            line = 0.0f;
             continue;
         }
-        line += static_cast<int>(font.GetAdvance(static_cast<unsigned char>(c)));
-        *width = std::max(*width, line);
+        line += font.GetAdvance(static_cast<unsigned char>(c));
+        widest = std::max(widest, line);
     }
+    *width = static_cast<int>(std::ceil(widest));
 }
 
 // The lines of the text with only the characters the font has (codes
@@ -272,7 +274,7 @@ void NFont::Allocate() {
     glGenTextures(kCharacters, m_textures);
 }
 
-void NFont::Init(const std::string& path, int size) {
+void NFont::Init(const std::string& path, int size, float scale) {
     Release();
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
@@ -281,7 +283,8 @@ void NFont::Init(const std::string& path, int size) {
     // FreeType reads the face from this buffer until the face is done.
     const std::optional<std::vector<uint8_t>> file = LoadDataFile(path);
     const FaceOwner face(OpenFace(library, file), FT_Done_Face);
-    FT_Set_Char_Size(face.get(), size * 64, size * 64, kDotsPerInch, kDotsPerInch);
+    const int shown = std::max(1, static_cast<int>(std::lround(size * scale)));
+    FT_Set_Char_Size(face.get(), shown * 64, shown * 64, kDotsPerInch, kDotsPerInch);
     Allocate();
     try {
         for (int c = 0; c < kCharacters; ++c)
@@ -290,7 +293,7 @@ void NFont::Init(const std::string& path, int size) {
         Release();
         throw;
     }
-    m_height = size;
+    m_height = shown;
 }
 
 void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
@@ -317,7 +320,7 @@ void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
                       rows / texHeight, m_advance[c]});
 }
 
-bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath) {
+bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath, float scale) {
     Release();
     CTexture reader;
     const std::optional<imageRec> picture = reader.LoadTGA(tgaPath);
@@ -331,12 +334,12 @@ bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath) {
         return false;
     Allocate();
     for (int c = 0; c < kCharacters; ++c)
-        MakeBitmapGlyph(*picture, c, table->Record(c));
-    m_height = table->GreatestHeight();
+        MakeBitmapGlyph(*picture, c, table->Record(c), scale);
+    m_height = static_cast<int>(std::lround(table->GreatestHeight() * scale));
     return true;
 }
 
-void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record) {
+void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record, float scale) {
     using Field = BitmapFontTable::Field;
     glBindTexture(GL_TEXTURE_2D, m_textures[c]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
@@ -346,10 +349,10 @@ void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCellWidth, kCellHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  CutCell(picture, record).data());
     const float width = float(record[Field::kWidth]), height = float(record[Field::kHeight]);
-    m_advance[c] = float(record[Field::kAdvance]);
+    m_advance[c] = float(record[Field::kAdvance]) * scale;
     CompileCharacter(m_listBase + c, m_textures[c],
-                     {-float(record[Field::kOffset]), 0.0f, width, height, width / kCellWidth,
-                      height / kCellHeight, m_advance[c]});
+                     {-float(record[Field::kOffset]) * scale, 0.0f, width * scale, height * scale,
+                      width / kCellWidth, height / kCellHeight, m_advance[c]});
 }
 
 void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...) {

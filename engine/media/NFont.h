@@ -17,11 +17,13 @@ public:
     NFont& operator=(const NFont&) = delete;
 
     // From a TrueType file at the given size; throws std::runtime_error with
-    // FreeType's failure.
-    void Init(const std::string& path, int size);
+    // FreeType's failure. The scale is how many screen pixels one pixel of
+    // the size stands for: the glyphs are rasterised at the size they are
+    // shown, so text stays sharp on a frame of any size.
+    void Init(const std::string& path, int size, float scale = 1.0f);
     // From a bitmap picture and its character table; false (and no font)
-    // when either cannot be read.
-    bool InitBitmap(const std::string& tgaPath, const std::string& csvPath);
+    // when either cannot be read. The scale enlarges the characters' quads.
+    bool InitBitmap(const std::string& tgaPath, const std::string& csvPath, float scale = 1.0f);
 
     // While centred, Print centres every line on centreX (viewport units)
     // and ignores its x. Callers set it right before printing and clear it
@@ -43,7 +45,7 @@ private:
     // Names for the 128 textures and display lists of a new font.
     void Allocate();
     void MakeTrueTypeGlyph(struct FT_FaceRec_* face, int c);
-    void MakeBitmapGlyph(const struct imageRec& picture, int c, const int* record);
+    void MakeBitmapGlyph(const struct imageRec& picture, int c, const int* record, float scale);
 
     bool m_centred = false;
     float m_centreX = 0.0f;

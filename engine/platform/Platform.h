@@ -7,6 +7,7 @@
 // the first.
 #include "platform/InputRecord.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowPlacement.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,29 @@ public:
     virtual void ShowAppWindow() = 0;
     virtual void SwapBuffers() = 0;
 
+    // Where the next window opens while it is a window (before
+    // CreateAppWindow; an unknown or off-screen place lets the window layer
+    // choose), and where the window stood the last time it was one.
+    virtual void SetWindowPlacement(const WindowPlacement& placement) { (void)placement; }
+    virtual WindowPlacement GetWindowPlacement() const { return {}; }
+    // Switches the open window between full screen and a window at once;
+    // false when it could not (it stays as it was).
+    virtual bool SetFullscreen(bool fullscreen) {
+        (void)fullscreen;
+        return false;
+    }
+    // The size the logic draws at now (the window's frame); false when the
+    // window layer does not know it.
+    virtual bool GetFrameSize(int* width, int* height) const {
+        (void)width;
+        (void)height;
+        return false;
+    }
+    // The screen saver may start (a menu, a pause) or may not (play).
+    virtual void AllowScreenSaver(bool allowed) { (void)allowed; }
+    // The OpenGL renderer's name, as the driver gives it.
+    virtual std::string RendererName() { return ""; }
+
     // The next message for the window, if any, in arrival order.
     virtual bool PeekMessage(InputRecord& record) = 0;
 
@@ -60,6 +84,12 @@ public:
     // The user's own folder for the application's files (made when missing,
     // ending in a separator), or empty when there is none.
     virtual std::string UserDataFolder(const char* application) {
+        (void)application;
+        return "";
+    }
+    // The user's own folder for the application's settings (not made, ending
+    // in a separator), or empty when there is none.
+    virtual std::string UserConfigFolder(const char* application) {
         (void)application;
         return "";
     }

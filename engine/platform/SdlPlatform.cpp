@@ -6,6 +6,7 @@
 #include "platform/WindowMessages.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -62,9 +63,9 @@ bool SdlPlatform::RegisterWindowClass() {
     if (m_videoStarted)
         return true;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The screen saver is the player's until play begins (AllowScreenSaver).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (m_videoStarted)
-        SDL_DisableScreenSaver();
     return m_videoStarted;
 }
 
@@ -73,53 +74,6 @@ bool SdlPlatform::UnregisterWindowClass() {
         return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_videoStarted = false;
-    return true;
-}
-
-bool SdlPlatform::ChangeDisplayMode(int, int, int) {
-    // Full screen covers the desktop at its own resolution and scales the
-    // frame, so the display mode itself is never touched; it only needs a
-    // display to cover.
-    SDL_DisplayMode desktop;
-    return SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
-}
-
-void SdlPlatform::RestoreDisplayMode() {
-    if (m_window)
-        SDL_SetWindowFullscreen(m_window, 0);
-}
-
-bool SdlPlatform::CreateAppWindow(const char* title, int width, int height, int colourBits,
-                                  bool fullscreen) {
-    const int channel = colourBits >= 24 ? 8 : 5;
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, colourBits >= 24 ? 8 : 6);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    int windowWidth = width, windowHeight = height;
-    SDL_DisplayMode desktop;
-    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        // Made at the desktop's size from the start, so the surface is right
-        // from the first frame even where no window manager resizes it.
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        x = y = 0;
-        windowWidth = desktop.w;
-        windowHeight = desktop.h;
-    }
-    m_window = SDL_CreateWindow(title, x, y, windowWidth, windowHeight, flags);
-    if (m_window == nullptr)
-        return false;
-    if (m_icon)
-        SDL_SetWindowIcon(m_window, m_icon);
-    m_fullscreen = fullscreen;
-    m_width = width;
-    m_height = height;
     return true;
 }
 
@@ -173,8 +127,12 @@ bool SdlPlatform::MakeContextCurrent(bool current) {
     }
     if (m_context == nullptr || SDL_GL_MakeCurrent(m_window, m_context) != 0)
         return false;
-    if (!m_frame.IsReady())
+    if (!m_frame.IsReady()) {
+        int w = m_shapeWidth, h = m_shapeHeight;
+        SDL_GL_GetDrawableSize(m_window, &w, &h);
+        FrameSizeFor(w, h, &m_width, &m_height);
         m_frame.Create(m_width, m_height);
+    }
     return true;
 }
 
@@ -184,34 +142,6 @@ bool SdlPlatform::DeleteRenderingContext() {
     SDL_GL_DeleteContext(m_context);
     m_context = nullptr;
     return true;
-}
-
-void SdlPlatform::ShowAppWindow() {
-    SDL_ShowWindow(m_window);
-    SDL_RaiseWindow(m_window);
-    SDL_SetWindowInputFocus(m_window);
-    // Without the off-screen frame the window's own surface is the client
-    // area; tell the logic its real size.
-    if (!m_frame.IsReady()) {
-        int w = m_width, h = m_height;
-        SDL_GL_GetDrawableSize(m_window, &w, &h);
-        if (w != m_width || h != m_height)
-            Queue(WM_SIZE, 0, MakeLParam(w, h));
-    }
-}
-
-void SdlPlatform::SwapBuffers() {
-    if (m_window == nullptr)
-        return;
-    if (m_frame.IsReady()) {
-        int w = m_width, h = m_height;
-        SDL_GL_GetDrawableSize(m_window, &w, &h);
-        m_frame.PresentTo(w, h);
-        SDL_GL_SwapWindow(m_window);
-        m_frame.BindAfterSwap();
-        return;
-    }
-    SDL_GL_SwapWindow(m_window);
 }
 
 bool SdlPlatform::PeekMessage(InputRecord& record) {
@@ -229,16 +159,6 @@ void SdlPlatform::Queue(unsigned message, uintptr_t wParam, intptr_t lParam) {
     m_translated.push_back(InputRecord{m_window, message, wParam, lParam});
 }
 
-intptr_t SdlPlatform::MousePosition(int windowX, int windowY) const {
-    int x = windowX, y = windowY;
-    if (m_frame.IsReady() && m_window) {
-        int w = m_width, h = m_height;
-        SDL_GetWindowSize(m_window, &w, &h);
-        Letterbox(w, h, m_width, m_height).ToInner(windowX, windowY, &x, &y);
-    }
-    return MakeLParam(x, y);
-}
-
 void SdlPlatform::Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -249,8 +169,7 @@ void SdlPlatform::Translate(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (int vk = SdlKeyMap::ToVirtualKey(event.key.keysym.sym))
-            Queue(event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, vk, 0);
+        TranslateKey(event.key);
         break;
     case SDL_MOUSEMOTION:
         Queue(WM_MOUSEMOVE, 0, MousePosition(event.motion.x, event.motion.y));
@@ -275,34 +194,19 @@ void SdlPlatform::Translate(const SDL_Event& event) {
     }
 }
 
-void SdlPlatform::TranslateWindowEvent(const SDL_WindowEvent& event) {
-    switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-        Queue(WM_ACTIVATE, WA_ACTIVE, 0);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        Queue(WM_ACTIVATE, WA_INACTIVE, 0);
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        Queue(WM_ACTIVATE, (1u << 16) | WA_INACTIVE, 0);
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-        Queue(WM_PAINT, 0, 0);
-        break;
-    case SDL_WINDOWEVENT_LEAVE:
-        Queue(WM_MOUSELEAVE, 0, 0);
-        break;
-    case SDL_WINDOWEVENT_CLOSE:
-        Queue(WM_CLOSE, 0, 0);
-        break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (!m_frame.IsReady())
-            Queue(WM_SIZE, 0, MakeLParam(event.data1, event.data2));
-        break;
-    default:
-        break;
-    }
+// A key pressed with Alt held comes as a system key (Alt+Enter switches full
+// screen, not Enter); a key held down repeats with the repeat bit set.
+void SdlPlatform::TranslateKey(const SDL_KeyboardEvent& key) {
+    const int vk = SdlKeyMap::ToVirtualKey(key.keysym.sym);
+    if (vk == 0)
+        return;
+    const intptr_t repeat = key.repeat ? kKeyRepeatBit : 0;
+    if (key.type == SDL_KEYUP)
+        Queue(WM_KEYUP, vk, 0);
+    else if ((key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU)
+        Queue(WM_SYSKEYDOWN, vk, repeat);
+    else
+        Queue(WM_KEYDOWN, vk, repeat);
 }
 
 void SdlPlatform::SetCapture() {
@@ -340,6 +244,38 @@ std::string SdlPlatform::UserDataFolder(const char* application) {
     std::string folder = path;
     SDL_free(path);
     return folder;
+}
+
+// $XDG_CONFIG_HOME/application/ (~/.config/application/) on Linux; the data
+// folder elsewhere.
+std::string SdlPlatform::UserConfigFolder(const char* application) {
+#ifdef _WIN32
+    return UserDataFolder(application);
+#else
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (config != nullptr && config[0] == '/')
+        base = config;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.config";
+    else
+        return "";
+    return base + "/" + application + "/";
+#endif
+}
+
+void SdlPlatform::AllowScreenSaver(bool allowed) {
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+std::string SdlPlatform::RendererName() {
+    if (m_context == nullptr)
+        return "";
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 void SdlPlatform::Sleep(unsigned milliseconds) {

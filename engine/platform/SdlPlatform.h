@@ -1,9 +1,11 @@
 #pragma once
 // The window layer on SDL2: one OpenGL window, its messages, the mouse and the
-// clock. The game draws into a frame of its own fixed size; when the window's
-// surface is not that size (full screen on the desktop) the frame is scaled
-// to fit with its shape kept, and mouse positions are mapped back into frame
-// pixels, so the logic above always sees its fixed client area.
+// clock. The game draws into a frame of its own shape (the window's size
+// asked for at creation, 4:3 for the game) at the largest size that fits the
+// window's drawable surface pixel for pixel; the frame is shown centred with
+// bars on the two other sides, and mouse positions are mapped into frame
+// pixels, so the logic above sees a client area of its own shape at the
+// screen's full sharpness.
 #include "platform/Platform.h"
 #include "platform/ScaledFramebuffer.h"
 
@@ -45,6 +47,13 @@ public:
     double WallClockSeconds() override;
     void Sleep(unsigned milliseconds) override;
     std::string UserDataFolder(const char* application) override;
+    std::string UserConfigFolder(const char* application) override;
+    void SetWindowPlacement(const WindowPlacement& placement) override;
+    WindowPlacement GetWindowPlacement() const override { return m_windowed; }
+    bool SetFullscreen(bool fullscreen) override;
+    bool GetFrameSize(int* width, int* height) const override;
+    void AllowScreenSaver(bool allowed) override;
+    std::string RendererName() override;
 
     // True when the frame is drawn off screen and scaled onto the window.
     bool IsScaling() const { return m_frame.IsReady(); }
@@ -54,13 +63,29 @@ private:
     void TranslateWindowEvent(const SDL_WindowEvent& event);
     void Queue(unsigned message, uintptr_t wParam, intptr_t lParam);
     intptr_t MousePosition(int windowX, int windowY) const;
+    void TranslateKey(const SDL_KeyboardEvent& key);
+    // The window's place and size when it is first opened as a window.
+    SDL_Rect FirstWindowRect() const;
+    // Shrinks a first window whose frame (title bar, borders) sticks out of
+    // the desktop's usable area.
+    void FitDecoratedWindow();
+    // Notes where the window stands while it is a window.
+    void RememberPlacement();
+    // Makes the frame the size that fits the drawable surface now and tells
+    // the logic when that changed.
+    void FitFrame();
+    // The frame's size for a drawable surface of that size.
+    void FrameSizeFor(int drawableWidth, int drawableHeight, int* width, int* height) const;
 
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     SDL_Surface* m_icon = nullptr;
     bool m_videoStarted = false;
     bool m_fullscreen = false;
+    // The frame's shape (the size asked for at creation) and its size now.
+    int m_shapeWidth = 0, m_shapeHeight = 0;
     int m_width = 0, m_height = 0;
+    WindowPlacement m_asked, m_windowed;
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
 };

@@ -11,6 +11,10 @@ constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
+// A key pressed with Alt held.
+constexpr unsigned WM_SYSKEYDOWN = 0x0104;
+// In a key message's lParam: the key was already down (a repeat).
+constexpr intptr_t kKeyRepeatBit = intptr_t(1) << 30;
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
@@ -62,6 +66,7 @@ constexpr int VK_SUBTRACT = 109;
 constexpr int VK_DECIMAL = 110;
 constexpr int VK_DIVIDE = 111;
 constexpr int VK_F1 = 112;
+constexpr int VK_F11 = 122;
 constexpr int VK_OEM_1 = 186;      // ;:
 constexpr int VK_OEM_PLUS = 187;   // =+
 constexpr int VK_OEM_COMMA = 188;  // ,<

@@ -87,10 +87,12 @@ void QuilletApp::OnQuit() {
         m_highScoreMenu->KeepPendingEntry();
     if (m_optionsMenu != nullptr && GetScreenManager()->IsRegistered(m_optionsMenu.get()))
         m_optionsMenu->KeepChanges();
+    SaveDesktopSettings();
 }
 
 void QuilletApp::Init() {
     UsePlayerFolder();
+    UseDesktopSettings();
     LoadEarlyOptions();
     TovApp::Init();
     if (m_quit)
@@ -172,7 +174,8 @@ bool QuilletApp::FontFailed(const char* path, const std::string& reason) {
 }
 
 bool QuilletApp::LoadFonts() {
-    if (!m_bitmapFont.InitBitmap(kBitmapFontPicture, kBitmapFontTable))
+    m_fontScale = FontScale();
+    if (!m_bitmapFont.InitBitmap(kBitmapFontPicture, kBitmapFontTable, m_fontScale))
         return FontFailed((std::string(kBitmapFontPicture) + " with " + kBitmapFontTable).c_str(),
                           "Its picture (a 32-bit TGA) or its table cannot be read.");
     const struct {
@@ -183,7 +186,7 @@ bool QuilletApp::LoadFonts() {
                     {&m_largeFont, kLargeFont, kLargeFontSize}};
     for (const auto& f : trueType) {
         try {
-            f.font->Init(f.path, f.size);
+            f.font->Init(f.path, f.size, m_fontScale);
         } catch (const std::runtime_error& e) {
             return FontFailed(f.path, e.what());
         }

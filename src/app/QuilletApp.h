@@ -30,6 +30,16 @@ public:
     // A name being typed for a high score, or options being changed, are
     // kept when the window closes.
     void OnQuit() override;
+    // The window's size sets the size the fonts are made at; full screen
+    // switched by a key is the options' choice too; the screen saver keeps
+    // away only while a game is played; a software renderer agreed to once
+    // is not asked about again.
+    void Resize(int w, int h) override;
+    void OnFullscreenChanged(bool fullscreen) override;
+    bool IsPlaying() const override;
+    bool IsRendererAccepted(const std::string& renderer) const override;
+    void AcceptRenderer(const std::string& renderer) override;
+    bool SetFullscreen(bool fullscreen) override { return TovApp::SetFullscreen(fullscreen); }
 
     void LoadSharedSounds();
     // Textures, cursor and fonts; false (with quit set) when one is missing.
@@ -65,6 +75,7 @@ public:
     bool IsOptionsShowing() const override;
     // The player's files, read into and written from the game's own state.
     void UsePlayerFolder();
+    void UseDesktopSettings();
     void LoadEarlyOptions();
     void LoadOptions();
     void SaveOptions() override;
@@ -104,6 +115,9 @@ protected:
 private:
     bool LoadTextures();
     bool LoadFonts();
+    // Screen pixels per pixel of the game's own 768-line frame.
+    float FontScale() const;
+    void SaveDesktopSettings();
     void SaveFailed(const char* what);
     bool FontFailed(const char* path, const std::string& reason);
 
@@ -121,4 +135,6 @@ private:
     Nidget* m_playScreen = nullptr;
     std::optional<bool> m_forcedFullscreen;
     bool m_saveFailureTold = false;
+    DesktopSettings m_desktop;
+    float m_fontScale = 1.0f;
 };

@@ -21,7 +21,7 @@ namespace {
 // staged installation finds its own.
 std::string FindDataFolder() {
     const std::string exe = ExecutableDirectory();
-    const std::string candidates[] = {exe + "data", exe + "../share/zandrel",
+    const std::string candidates[] = {exe + "data", exe + ZANDREL_RELATIVE_DATA_DIR,
                                       ZANDREL_INSTALLED_DATA_DIR};
     for (const std::string& folder : candidates) {
         std::error_code error;

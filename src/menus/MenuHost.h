@@ -29,6 +29,8 @@ public:
     virtual ScreenManager* GetScreenManager() const = 0;
     virtual SoundEngine* GetSoundEngine() const = 0;
     virtual bool IsFullscreen() const = 0;
+    // Switches the window at once; false when it could not.
+    virtual bool SetFullscreen(bool fullscreen) = 0;
     // A message box over the game, with the system's cursor while it is up.
     virtual void ShowMessage(const MessageBoxRequest& request) = 0;
     virtual void RequestQuit() = 0;

@@ -35,7 +35,7 @@ CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
 
 void OptionsMenu::Create(MenuHost* app) {
     m_app = app;
-    m_confirmedFullscreen = m_openedFullscreen = app->IsFullscreen();
+    m_confirmedFullscreen = app->IsFullscreen();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
@@ -102,6 +102,8 @@ void OptionsMenu::ChildMouseDown(int, Nidget* child) {
     SoundEngine* engine = m_app->GetSoundEngine();
     if (child == m_mute && engine != nullptr)
         engine->SetMuted(m_mute->IsChecked());
+    else if (child == m_fullscreen)
+        m_app->SetFullscreen(m_fullscreen->IsChecked());
     else if (child == m_help)
         SetAllHelpSeen(!m_help->IsChecked());
 }
@@ -109,6 +111,11 @@ void OptionsMenu::ChildMouseDown(int, Nidget* child) {
 void OptionsMenu::Confirm() {
     m_confirmedMute = m_mute->IsChecked();
     m_confirmedFullscreen = m_fullscreen->IsChecked();
+}
+
+void OptionsMenu::ShowFullscreen(bool fullscreen) {
+    m_confirmedFullscreen = fullscreen;
+    m_fullscreen->SetChecked(fullscreen);
 }
 
 void OptionsMenu::KeepChanges() {
@@ -120,7 +127,9 @@ void OptionsMenu::OnClick(int, Nidget* sender) {
     if (sender != m_back)
         return;
     Confirm();
-    if (m_confirmedFullscreen != m_openedFullscreen) {
+    // The window switches as soon as the box is ticked; only where it could
+    // not is the choice left for the next start.
+    if (m_confirmedFullscreen != m_app->IsFullscreen()) {
         m_app->ShowMessage(MessageBoxRequest{
             "You will need to restart the application for the changes to the graphics to take "
             "effect.",

@@ -1,6 +1,7 @@
 #pragma once
-// Volumes, mute, full screen and in-game help. Leaving with Back saves the
-// options file and returns to whichever menu opened it.
+// Volumes, mute, full screen and in-game help. Full screen switches at once;
+// leaving with Back saves the options file and returns to whichever menu
+// opened it.
 #include "widgets/Nidget.h"
 
 class Button;
@@ -26,6 +27,8 @@ public:
     void OnClick(int button, Nidget* sender) override;
 
     bool GetConfirmedFullscreen() const { return m_confirmedFullscreen; }
+    // The window switched by other means (a key): the choice follows it.
+    void ShowFullscreen(bool fullscreen);
     // The window is closing while the menu is open: what was chosen is saved
     // as Back would save it (the restart notice is not shown).
     void KeepChanges();
@@ -49,5 +52,4 @@ private:
     Button* m_back = nullptr;
     bool m_confirmedMute = false;
     bool m_confirmedFullscreen = true;
-    bool m_openedFullscreen = true; // the mode the window was opened in
 };

@@ -125,6 +125,21 @@ bool PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
     return WriteWhole(PathOf(kPuzzlesFile), bytes);
 }
 
+DesktopSettings PlayerData::LoadDesktopSettings() const {
+    if (m_configFolder.empty())
+        return {};
+    const auto bytes =
+        ReadWhole((std::filesystem::path(m_configFolder) / DesktopSettings::kFile).string());
+    return bytes ? DesktopSettings::Parse(*bytes) : DesktopSettings{};
+}
+
+bool PlayerData::SaveDesktopSettings(const DesktopSettings& settings) const {
+    if (m_configFolder.empty())
+        return false;
+    return WriteWhole((std::filesystem::path(m_configFolder) / DesktopSettings::kFile).string(),
+                      settings.Encode());
+}
+
 int PlayerData::AdoptFiles(const std::string& fromFolder) const {
     int copied = 0;
     for (const char* file : {kOptionsFile, kScoresFile, kPuzzlesFile}) {

@@ -5,6 +5,7 @@
 // plain records; what they hold is taken from and given to the game by the
 // application. Files are replaced whole and safely: a new file is written
 // beside the old one, flushed to the disk, and then takes its place.
+#include "DesktopSettings.h"
 #include "SaveRecords.h"
 
 #include <optional>
@@ -38,8 +39,14 @@ public:
     // deletes. How many were copied.
     int AdoptFiles(const std::string& fromFolder) const;
 
+    // The desktop's settings live in a folder of their own (the player's
+    // settings folder); defaults without a file or a folder.
+    void SetConfigFolder(const std::string& folder) { m_configFolder = folder; }
+    DesktopSettings LoadDesktopSettings() const;
+    bool SaveDesktopSettings(const DesktopSettings& settings) const;
+
     std::string PathOf(const char* file) const;
 
 private:
-    std::string m_folder;
+    std::string m_folder, m_configFolder;
 };

@@ -33,6 +33,12 @@ public:
         m_mouseY = static_cast<int16_t>(y);
     }
     void SetPaused(bool paused) { m_paused = paused; }
+    // As if the window were open on the fake platform (which can switch full
+    // screen), in the mode given.
+    void PretendWindowOpen(bool fullscreen) {
+        m_hasWindow = true;
+        m_fullscreen = fullscreen;
+    }
 
     // Puts the wheel where the game screen has its wheels, on the stand-in
     // screen, registers that screen as the one play happens on, and lays it

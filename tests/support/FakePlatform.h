@@ -55,6 +55,21 @@ public:
 
     std::string lastTitle;
     bool lastFullscreen = false;
+    // Full screen switches (refused while switchWorks is false), the screen
+    // saver's state, and the renderer's name.
+    bool switchWorks = true;
+    std::vector<bool> switches;
+    bool screenSaverAllowed = true;
+    std::string renderer = "Test Renderer";
+
+    bool SetFullscreen(bool fullscreen) override {
+        if (!switchWorks)
+            return false;
+        switches.push_back(fullscreen);
+        return true;
+    }
+    void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
+    std::string RendererName() override { return renderer; }
 
 private:
     void Log(const std::string& name) { calls.push_back(name); }

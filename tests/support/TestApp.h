@@ -13,7 +13,7 @@ public:
         : TestApp(std::make_unique<FakePlatform>(), width, height) {}
 
     FakePlatform& fake() { return *m_fake; }
-    void SetFullscreen(bool on) { m_fullscreen = on; }
+    void SetFullscreenFlag(bool on) { m_fullscreen = on; }
     void SetMouse(int x, int y) {
         m_mouseX = static_cast<int16_t>(x);
         m_mouseY = static_cast<int16_t>(y);

@@ -3,6 +3,8 @@
 #include "JpegWriter.h"
 #include "TgaWriter.h"
 
+#include <stdexcept>
+
 Canvas::Canvas(int width, int height)
     : m_width(width), m_height(height),
       m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -47,4 +49,10 @@ void Canvas::SaveTga(const std::string& path, bool opaque) const {
 
 void Canvas::SaveJpeg(const std::string& path, int quality) const {
     JpegWriter::Write(path, m_width, m_height, Rgba(), quality);
+}
+
+void Canvas::SavePng(const std::string& path) const {
+    cairo_surface_flush(m_surface);
+    if (cairo_surface_write_to_png(m_surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path);
 }

@@ -29,6 +29,8 @@ public:
     void SaveTga(const std::string& path, bool opaque = false) const;
     // A baseline JFIF JPEG with the canvas's row 0 as the picture's top row.
     void SaveJpeg(const std::string& path, int quality = 90) const;
+    // A PNG with alpha, row 0 as the picture's top row.
+    void SavePng(const std::string& path) const;
 
 private:
     int m_width, m_height;

@@ -1,13 +1,14 @@
 // The game's lettering. The two outline faces come from the system's free
-// font packages, copied under the names the game asks for (FreeType reads
-// them by their contents, whatever the name says); the bitmap font
-// used for titles and button labels is drawn here from a chunky rounded face
-// with an outline and a warm gradient fill, plus its table of character cells.
+// font packages (found through fontconfig), copied under the names the game asks for (FreeType
+// reads them by their contents, whatever the name says); the bitmap font used for titles and button
+// labels is drawn here from a chunky rounded face with an outline and a warm gradient fill, plus
+// its table of character cells.
 #include "Canvas.h"
 #include "DataOut.h"
 
 #include "FontFace.h"
 #include "GoldLettering.h"
+#include "SystemFonts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,13 +16,6 @@
 #include <string>
 
 namespace {
-
-const char kLabelFace[] = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-// The text face: a narrow, friendly face whose lines fit the help panels and
-// the summary at the game's size (26 points), where a round face like the
-// label's runs far past them.
-const char kTextFace[] = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf";
-const char kTitleFace[] = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 
 // Cells of the bitmap font: 16 columns by 8 rows of 64 x 64 pixels.
 constexpr int kCell = 64;
@@ -31,11 +25,7 @@ constexpr double kBaseline = 46; // from the cell's top
 constexpr double kSize = 40;     // pixels
 constexpr int kGlyphHeight = 58;
 
-void CopyFace(const char* from, const std::string& to) {
-    if (!std::filesystem::exists(from))
-        throw std::runtime_error(
-            std::string("missing font ") + from +
-            " (install fonts-comfortaa, fonts-leckerli-one and fonts-yanone-kaffeesatz)");
+void CopyFace(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -43,7 +33,7 @@ void DrawBitmapFont(const DataOut& out) {
     Canvas canvas(kCell * kColumns, kCell * 8);
     canvas.FlipToViewer(); // cell rows are counted from the picture's top
     cairo_t* cr = canvas.cr();
-    FontFace face(kLabelFace);
+    const FontFace face(SystemFonts::Label().c_str());
     cairo_set_font_face(cr, face.Get());
     cairo_set_font_size(cr, kSize);
     std::string table;
@@ -71,7 +61,10 @@ void DrawBitmapFont(const DataOut& out) {
 } // namespace
 
 void DrawFontArt(const DataOut& out) {
-    CopyFace(kTextFace, out.Path(".\\data\\FairyDustB.ttf"));
-    CopyFace(kTitleFace, out.Path(".\\data\\jokewood.ttf"));
+    // The text face: a narrow, friendly face whose lines fit the help panels
+    // and the summary at the game's size (26 points), where a round face like
+    // the label's runs far past them.
+    CopyFace(SystemFonts::Text(), out.Path(".\\data\\FairyDustB.ttf"));
+    CopyFace(SystemFonts::Title(), out.Path(".\\data\\jokewood.ttf"));
     DrawBitmapFont(out);
 }

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -95,4 +96,15 @@ void IconArt::Write(const std::string& path) {
               static_cast<std::streamsize>(file.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+void IconArt::WriteTheme(const std::string& themeFolder, const std::string& name) {
+    for (int size : kThemeSizes) {
+        const std::string sized = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = std::filesystem::path(themeFolder) / sized / "apps";
+        std::filesystem::create_directories(folder);
+        Canvas canvas(size, size);
+        DrawJewel(canvas);
+        canvas.SavePng((folder / (name + ".png")).string());
+    }
 }

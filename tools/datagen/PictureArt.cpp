@@ -8,6 +8,7 @@
 
 #include "FontFace.h"
 #include "GoldLettering.h"
+#include "SystemFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr double kScreenHeight = kHeight / 0.75; // the scene's own height
-const char kTitleFace[] = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 
 struct Rgb {
     double r, g, b;
@@ -256,7 +256,7 @@ void DrawForest(Canvas& canvas, const Scene& s) {
 
 // The game's name in glowing golden letters, centred at (x, y) of the scene.
 void DrawTitle(cairo_t* cr, const std::string& text, double x, double y, double size) {
-    const FontFace face(kTitleFace);
+    const FontFace face(SystemFonts::Title().c_str());
     cairo_save(cr);
     cairo_scale(cr, 1.0, 0.75);
     cairo_set_font_face(cr, face.Get());

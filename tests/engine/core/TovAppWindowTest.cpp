@@ -1,33 +1,8 @@
+#include "BoxRecorder.h"
 #include "TestApp.h"
 #include "platform/MessageBoxes.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Records every message box and answers questions from a script.
-class BoxRecorder {
-public:
-    explicit BoxRecorder(std::vector<MessageBoxAnswer> answers = {}) : m_answers(answers) {
-        SetMessageBoxHandler([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            if (r.buttons == MessageBoxButtons::Ok)
-                return MessageBoxAnswer::Ok;
-            if (m_answers.empty())
-                return MessageBoxAnswer::No;
-            MessageBoxAnswer a = m_answers.front();
-            m_answers.erase(m_answers.begin());
-            return a;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHandler(nullptr); }
-    std::vector<MessageBoxRequest> boxes;
-
-private:
-    std::vector<MessageBoxAnswer> m_answers;
-};
-
-} // namespace
 
 TEST(TovAppWindow, OpensTheTitledWindowAndShowsNoBox) {
     BoxRecorder boxes;
@@ -79,7 +54,7 @@ TEST(TovAppWindow, RefusedFullscreenAsksForAWindow) {
     {
         BoxRecorder boxes({MessageBoxAnswer::Yes});
         TestApp app;
-        app.SetFullscreen(true);
+        app.SetFullscreenFlag(true);
         app.fake().failing.insert("ChangeDisplayMode");
         app.Init();
         EXPECT_FALSE(app.IsQuitting());
@@ -97,7 +72,7 @@ TEST(TovAppWindow, RefusedFullscreenAsksForAWindow) {
     {
         BoxRecorder boxes({MessageBoxAnswer::No});
         TestApp app;
-        app.SetFullscreen(true);
+        app.SetFullscreenFlag(true);
         app.fake().failing.insert("ChangeDisplayMode");
         app.Init();
         EXPECT_TRUE(app.IsQuitting());
@@ -140,7 +115,7 @@ TEST(TovAppWindow, SoftwareRenderingAsksBeforeGoingOn) {
 TEST(TovAppWindow, TeardownReportsEachFailureOnceAndOnlyOnce) {
     BoxRecorder boxes;
     TestApp app;
-    app.SetFullscreen(true);
+    app.SetFullscreenFlag(true);
     app.Init();
     app.fake().calls.clear();
     app.fake().failing = {"MakeNoContextCurrent", "DestroyAppWindow"};

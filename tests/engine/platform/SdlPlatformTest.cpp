@@ -8,7 +8,8 @@ namespace {
 
 class SdlWindow : public ::testing::Test {
 protected:
-    void Open(bool fullscreen) {
+    void Open(bool fullscreen, WindowPlacement placement = {}) {
+        platform.SetWindowPlacement(placement);
         ASSERT_TRUE(platform.RegisterWindowClass()) << SDL_GetError();
         if (fullscreen) {
             ASSERT_TRUE(platform.ChangeDisplayMode(1024, 768, 32));
@@ -40,23 +41,45 @@ protected:
         EXPECT_TRUE(platform.PeekMessage(r));
         return r;
     }
+    // The sizes the logic was told of, in order, until the messages run out.
+    std::vector<std::pair<int, int>> Sizes() {
+        SDL_PumpEvents();
+        std::vector<std::pair<int, int>> sizes;
+        InputRecord r;
+        while (platform.PeekMessage(r))
+            if (r.message == WM_SIZE)
+                sizes.emplace_back(LoWord(static_cast<uintptr_t>(r.lParam)),
+                                   HiWord(static_cast<uintptr_t>(r.lParam)));
+        return sizes;
+    }
+    bool OnTestDisplay() const {
+        SDL_Rect r;
+        return SDL_GetDisplayBounds(0, &r) == 0 && r.w == 1280 && r.h == 1024;
+    }
     SDL_Window* Window() const { return SDL_GL_GetCurrentWindow(); }
     SdlPlatform platform;
 };
 
 } // namespace
 
-TEST_F(SdlWindow, TheGameDrawsIntoAFrameOfItsOwnFixedSize) {
+TEST_F(SdlWindow, TheGameDrawsIntoAFrameOfItsShapeAtTheScreensFullSize) {
     Open(true);
     ASSERT_TRUE(platform.IsScaling());
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(Window(), &w, &h);
+    // The largest 4:3 frame the drawable surface holds, pixel for pixel.
+    int frameWidth = 0, frameHeight = 0;
+    ASSERT_TRUE(platform.GetFrameSize(&frameWidth, &frameHeight));
+    EXPECT_EQ(frameWidth * 3, frameHeight * 4);
+    EXPECT_TRUE(frameWidth == w || frameHeight == h) << w << "x" << h;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], 1024);
-    EXPECT_EQ(viewport[3], 768);
+    EXPECT_EQ(viewport[2], frameWidth);
+    EXPECT_EQ(viewport[3], frameHeight);
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     unsigned char px[4] = {};
-    glReadPixels(1023, 767, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glReadPixels(frameWidth - 1, frameHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     EXPECT_EQ(px[0], 255); // the game reads back its own frame, full size
     platform.SwapBuffers();
     // After presenting, drawing and reading go to the frame again.
@@ -115,10 +138,12 @@ TEST_F(SdlWindow, MousePositionsArriveInFramePixels) {
     key.key.windowID = move.motion.windowID;
     key.key.keysym.sym = SDLK_q;
     SDL_PushEvent(&key);
+    int frameWidth = 0, frameHeight = 0;
+    ASSERT_TRUE(platform.GetFrameSize(&frameWidth, &frameHeight));
     InputRecord r = Next();
     ASSERT_EQ(r.message, WM_MOUSEMOVE);
-    EXPECT_NEAR(static_cast<int16_t>(LoWord(static_cast<uintptr_t>(r.lParam))), 512, 1);
-    EXPECT_NEAR(static_cast<int16_t>(HiWord(static_cast<uintptr_t>(r.lParam))), 384, 1);
+    EXPECT_NEAR(static_cast<int16_t>(LoWord(static_cast<uintptr_t>(r.lParam))), frameWidth / 2, 1);
+    EXPECT_NEAR(static_cast<int16_t>(HiWord(static_cast<uintptr_t>(r.lParam))), frameHeight / 2, 1);
     EXPECT_EQ(Next().message, WM_RBUTTONDOWN);
     r = Next();
     EXPECT_EQ(r.message, WM_KEYDOWN);
@@ -138,4 +163,89 @@ TEST_F(SdlWindow, ClosingTheWindowAsksToQuit) {
     while (!closed && platform.PeekMessage(r))
         closed = r.message == WM_CLOSE;
     EXPECT_TRUE(closed);
+}
+
+TEST_F(SdlWindow, TheFirstWindowIsTheLargestOfTheFramesShapeOnTheScreen) {
+    if (!OnTestDisplay())
+        GTEST_SKIP() << "needs the 1280 x 1024 test display that ./test.sh starts";
+    // No place remembered, and a remembered place on a screen that is gone.
+    for (const WindowPlacement& placement :
+         {WindowPlacement{}, WindowPlacement{5000, 40, 800, 600}}) {
+        Open(false, placement);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(Window(), &w, &h);
+        EXPECT_EQ(w, 1280);
+        EXPECT_EQ(h, 960);
+        EXPECT_EQ(platform.GetWindowPlacement().width, 1280);
+        TearDown();
+    }
+}
+
+TEST_F(SdlWindow, ResizingGivesTheFrameTheNewSizeAndIsRemembered) {
+    Open(false, WindowPlacement{100, 50, 1024, 768});
+    int w = 0, h = 0;
+    SDL_GetWindowSize(Window(), &w, &h);
+    ASSERT_EQ(w, 1024);
+    SDL_SetWindowSize(Window(), 800, 450);
+    for (int i = 0; i < 50 && (w != 800 || h != 450); ++i) {
+        SDL_Delay(10);
+        SDL_PumpEvents();
+        SDL_GetWindowSize(Window(), &w, &h);
+    }
+    const auto sizes = Sizes();
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), std::make_pair(600, 450)); // 4:3 with bars at the sides
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 600);
+    EXPECT_EQ(platform.GetWindowPlacement().width, 800);
+    EXPECT_EQ(platform.GetWindowPlacement().height, 450);
+}
+
+TEST_F(SdlWindow, FullScreenAndBackReturnsToTheWindowsPlace) {
+    if (!OnTestDisplay())
+        GTEST_SKIP() << "needs the 1280 x 1024 test display that ./test.sh starts";
+    Open(false, WindowPlacement{100, 50, 640, 480});
+    ASSERT_TRUE(platform.SetFullscreen(true));
+    EXPECT_EQ(Sizes().back(), std::make_pair(1280, 960));
+    ASSERT_TRUE(platform.SetFullscreen(false));
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(Window(), &x, &y);
+    SDL_GetWindowSize(Window(), &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(640, 480));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(100, 50));
+    EXPECT_EQ(Sizes().back(), std::make_pair(640, 480));
+}
+
+TEST_F(SdlWindow, AltEnterIsASystemKeyAndHeldKeysRepeat) {
+    Open(false);
+    Drain();
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        unsigned message;
+        intptr_t lParam;
+    } keys[] = {{SDLK_RETURN, KMOD_NONE, 0, WM_KEYDOWN, 0},
+                {SDLK_RETURN, KMOD_LALT, 0, WM_SYSKEYDOWN, 0},
+                {SDLK_F11, KMOD_NONE, 1, WM_KEYDOWN, kKeyRepeatBit}};
+    for (const auto& k : keys) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = SDL_GetWindowID(Window());
+        key.key.keysym.sym = k.key;
+        key.key.keysym.mod = k.mod;
+        key.key.repeat = k.repeat;
+        ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+    }
+    std::vector<InputRecord> got;
+    InputRecord r;
+    while (platform.PeekMessage(r))
+        if (r.message == WM_KEYDOWN || r.message == WM_SYSKEYDOWN)
+            got.push_back(r);
+    ASSERT_EQ(got.size(), 3u);
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].message, keys[i].message) << i;
+        EXPECT_EQ(got[i].lParam, keys[i].lParam) << i;
+    }
 }

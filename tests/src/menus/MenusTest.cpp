@@ -2,6 +2,8 @@
 // menu.
 #include "GameFixture.h"
 
+#include "BoxRecorder.h"
+
 #include "FakePlatform.h"
 #include "GameScreen.h"
 #include "HelpFlags.h"
@@ -119,6 +121,50 @@ TEST_F(Menus, ClosingTheWindowKeepsTheOptionsBeingChanged) {
     const auto options = OptionsRecord::Parse(bytes);
     ASSERT_TRUE(options.has_value());
     EXPECT_FLOAT_EQ(options->effectsVolume, 0.25f);
+}
+
+TEST_F(Menus, FullScreenSwitchesAtOnceAndNeedsARestartOnlyWhereItCannot) {
+    for (const bool switchWorks : {true, false}) {
+        app->PretendWindowOpen(true);
+        auto* platform = static_cast<FakePlatform*>(app->GetPlatform());
+        platform->switchWorks = switchWorks;
+        platform->switches.clear();
+        OptionsMenu* options = app->GetOptionsMenu();
+        options->ShowFullscreen(true);
+        Enter(options);
+        BoxRecorder boxes;
+        ClickCentreOf(options->GetFullscreen());
+        EXPECT_FALSE(options->GetFullscreen()->IsChecked());
+        EXPECT_EQ(app->IsFullscreen(), !switchWorks);
+        EXPECT_EQ(platform->switches, switchWorks ? std::vector<bool>{false} : std::vector<bool>{});
+        options->SetReturnScreen(menu);
+        ClickCentreOf(options->GetBack());
+        // The choice is kept for the next start either way.
+        std::ifstream in(saves.Path() / "options.cfg", std::ios::binary);
+        const auto saved = OptionsRecord::Parse({std::istreambuf_iterator<char>(in), {}});
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_FALSE(saved->fullscreen);
+        ASSERT_EQ(boxes.boxes.size(), switchWorks ? 0u : 1u);
+        if (!switchWorks) {
+            EXPECT_EQ(boxes.boxes[0].caption, "Restart Needed");
+        }
+        Run(1.0f);
+    }
+}
+
+TEST_F(Menus, TheFullScreenKeyIsTheOptionsChoiceToo) {
+    app->PretendWindowOpen(false);
+    OptionsMenu* options = app->GetOptionsMenu();
+    options->ShowFullscreen(false);
+    Enter(options);
+    static_cast<FakePlatform*>(app->GetPlatform())->Post(WM_KEYDOWN, VK_F11);
+    app->RunIteration();
+    EXPECT_TRUE(app->IsFullscreen());
+    EXPECT_TRUE(options->GetFullscreen()->IsChecked());
+    std::ifstream in(saves.Path() / "options.cfg", std::ios::binary);
+    const auto saved = OptionsRecord::Parse({std::istreambuf_iterator<char>(in), {}});
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(saved->fullscreen);
 }
 
 TEST_F(Menus, OptionsTurnSlidersIntoVolumesAndSaveOnBack) {

@@ -186,3 +186,53 @@ TEST(PlayerFiles, TheFirstStartTakesOverTheWorkingDirectorysFilesByCopy) {
     EXPECT_TRUE(fresh.SavePuzzles(std::vector<bool>(25, true)));
     EXPECT_EQ(ReadFile(home.Path() / "new" / "zandrel" / "puzzles.bin").size(), 25u);
 }
+
+TEST(DesktopSettingsFile, KeepsTheWindowAndRendererAndDefaultsWhatIsDamaged) {
+    DesktopSettings settings;
+    settings.windowX = -20;
+    settings.windowY = 40;
+    settings.windowWidth = 800;
+    settings.windowHeight = 600;
+    settings.maximised = true;
+    settings.acceptedRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    EXPECT_EQ(DesktopSettings::Parse(settings.Encode()), settings);
+    const struct {
+        const char* text;
+        int width;
+        bool maximised;
+        const char* renderer;
+    } cases[] = {
+        {"", 0, false, ""},
+        {"window=1,2,800,600\r\nmaximised=1\r\n", 800, true, ""}, // written on Windows
+        {"window=1,2,800\nmaximised=yes\n", 0, false, ""},
+        {"window=1,2,-800,600\n", 0, false, ""},
+        {"window=1,2,800,600x\n", 0, false, ""},
+        {"window=1,2,999999,600\n", 0, false, ""},
+        {"software-renderer=a\x1b[2Jb\n", 0, false, ""}, // no control characters
+        {"# comment\nunknown=1\nsoftware-renderer=Soft GL\n", 0, false, "Soft GL"},
+        {"\xff\xfe garbage\n=\n", 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string text(c.text);
+        const DesktopSettings parsed = DesktopSettings::Parse({text.begin(), text.end()});
+        EXPECT_EQ(parsed.windowWidth, c.width) << c.text;
+        EXPECT_EQ(parsed.maximised, c.maximised) << c.text;
+        EXPECT_EQ(parsed.acceptedRenderer, c.renderer) << c.text;
+    }
+}
+
+TEST(DesktopSettingsFile, LivesInTheConfigFolderApartFromThePlayersFiles) {
+    TempDir data, config;
+    PlayerData files;
+    files.SetFolder(data.Path().string());
+    EXPECT_EQ(files.LoadDesktopSettings(), DesktopSettings{}); // no folder yet
+    EXPECT_FALSE(files.SaveDesktopSettings(DesktopSettings{}));
+    files.SetConfigFolder((config.Path() / "zandrel").string());
+    DesktopSettings settings;
+    settings.windowWidth = 640;
+    settings.windowHeight = 480;
+    ASSERT_TRUE(files.SaveDesktopSettings(settings));
+    EXPECT_TRUE(std::filesystem::exists(config.Path() / "zandrel" / "window.cfg"));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+    EXPECT_EQ(files.LoadDesktopSettings(), settings);
+}
