@@ -385,31 +385,34 @@ void ScreenManager::CreateTransitionTexture() {
     if (m_transitionTextureCreated)
         return;
     const int size = m_transitionTextureSize;
-    std::vector<unsigned char> zeros(static_cast<size_t>(size) * size * 4, 0);
     glGenTextures(1, &m_transitionTexture);
     glBindTexture(GL_TEXTURE_2D, m_transitionTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+    // Only ever filled by a capture of the screen: no pixels to upload.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_transitionTextureCreated = true;
 }
 
+// The texture is made when the first transition needs it, as large as the
+// frame (a power of two holding it).
 void ScreenManager::CaptureScreen() {
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    // A frame larger than the texture (a big window) gets a texture that
-    // holds all of it.
     const int needed = std::max<int>(viewport[2], viewport[3]);
-    if (needed > m_transitionTextureSize) {
-        while (m_transitionTextureSize < needed)
-            m_transitionTextureSize *= 2;
-        glDeleteTextures(1, &m_transitionTexture);
+    int size = 64;
+    while (size < needed)
+        size *= 2;
+    if (!m_transitionTextureCreated || size > m_transitionTextureSize) {
+        if (m_transitionTextureCreated)
+            glDeleteTextures(1, &m_transitionTexture);
         m_transitionTextureCreated = false;
+        m_transitionTextureSize = std::max(size, m_transitionTextureSize);
         CreateTransitionTexture();
     }
     glBindTexture(GL_TEXTURE_2D, m_transitionTexture);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, m_transitionTextureSize,
-                     m_transitionTextureSize, 0);
+    // Only the frame's own pixels: the rest of the texture is never shown.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, viewport[2], viewport[3]);
     m_textureExtentU = static_cast<float>(viewport[2]) / m_transitionTextureSize;
     m_textureExtentV = static_cast<float>(viewport[3]) / m_transitionTextureSize;
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

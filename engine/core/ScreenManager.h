@@ -127,7 +127,7 @@ private:
     float m_fadeLevel = 1.0f;
     CTexture* m_cursorTexture = nullptr;
     bool m_transitionTextureCreated = false;
-    int m_transitionTextureSize = 2048;
+    int m_transitionTextureSize = 0;
     float m_textureExtentU = 0.0f, m_textureExtentV = 0.0f;
     GLuint m_transitionTexture = 0;
     bool m_shiftHeld = false;

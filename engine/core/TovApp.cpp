@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kMinFrameTime = 0.02f;
 constexpr float kMaxFrameTime = 0.5f;
+// How long a paused or minimised game waits for a message before it looks
+// again (nothing plays then: the music is paused with the game).
+constexpr unsigned kIdleWaitMs = 100;
 
 std::unique_ptr<Platform> OrDefaultPlatform(std::unique_ptr<Platform> platform) {
     return platform ? std::move(platform) : std::make_unique<SdlPlatform>();
@@ -36,7 +39,6 @@ void TovApp::Init() {
         return;
     }
     m_frameTimer.Reset();
-    m_screenManager->CreateTransitionTexture();
     m_soundEngine = CreateSoundEngine();
 }
 
@@ -130,13 +132,13 @@ void TovApp::RunIteration() {
     ProcessInput();
     UpdateScreenSaver();
     if (m_minimised) {
-        m_platform->Sleep(1);
+        m_platform->WaitForMessage(kIdleWaitMs);
         return;
     }
     float minimum = kMinFrameTime;
     if (m_paused) {
         if (!m_repaintRequested && !m_oneFrameWhilePaused) {
-            m_platform->Sleep(1);
+            m_platform->WaitForMessage(kIdleWaitMs);
             return;
         }
         m_repaintRequested = false;

@@ -81,6 +81,8 @@ public:
     virtual bool QueryPerformanceCounter(int64_t& count) = 0;
     virtual double WallClockSeconds() = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
+    // Waits until a message arrives or the time is up, whichever is first.
+    virtual void WaitForMessage(unsigned milliseconds) { Sleep(milliseconds); }
     // The user's own folder for the application's files (made when missing,
     // ending in a separator), or empty when there is none.
     virtual std::string UserDataFolder(const char* application) {

@@ -127,12 +127,7 @@ bool SdlPlatform::MakeContextCurrent(bool current) {
     }
     if (m_context == nullptr || SDL_GL_MakeCurrent(m_window, m_context) != 0)
         return false;
-    if (!m_frame.IsReady()) {
-        int w = m_shapeWidth, h = m_shapeHeight;
-        SDL_GL_GetDrawableSize(m_window, &w, &h);
-        FrameSizeFor(w, h, &m_width, &m_height);
-        m_frame.Create(m_width, m_height);
-    }
+    FitFrame();
     return true;
 }
 
@@ -276,6 +271,16 @@ std::string SdlPlatform::RendererName() {
         return "";
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
+}
+
+void SdlPlatform::WaitForMessage(unsigned milliseconds) {
+    if (!m_translated.empty() || !m_videoStarted) {
+        if (m_translated.empty())
+            SDL_Delay(milliseconds);
+        return;
+    }
+    // Leaves the event in the queue for PeekMessage.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void SdlPlatform::Sleep(unsigned milliseconds) {

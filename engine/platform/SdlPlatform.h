@@ -46,6 +46,7 @@ public:
     bool QueryPerformanceCounter(int64_t& count) override;
     double WallClockSeconds() override;
     void Sleep(unsigned milliseconds) override;
+    void WaitForMessage(unsigned milliseconds) override;
     std::string UserDataFolder(const char* application) override;
     std::string UserConfigFolder(const char* application) override;
     void SetWindowPlacement(const WindowPlacement& placement) override;
@@ -55,7 +56,7 @@ public:
     void AllowScreenSaver(bool allowed) override;
     std::string RendererName() override;
 
-    // True when the frame is drawn off screen and scaled onto the window.
+    // True when the frame is drawn off screen and shown with bars.
     bool IsScaling() const { return m_frame.IsReady(); }
 
 private:
@@ -86,6 +87,8 @@ private:
     int m_shapeWidth = 0, m_shapeHeight = 0;
     int m_width = 0, m_height = 0;
     WindowPlacement m_asked, m_windowed;
+    // Off-screen frames can be made here (until one fails).
+    bool m_offScreenWorks = true;
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
 };

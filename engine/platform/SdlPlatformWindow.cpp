@@ -139,27 +139,29 @@ void SdlPlatform::FrameSizeFor(int drawableWidth, int drawableHeight, int* width
     *height = box.Height();
 }
 
+// A window of the frame's shape is drawn into straight; any other gets an
+// off-screen frame of the largest size of that shape it holds, shown with bars
+// (or, where off-screen frames cannot be made, the window's whole surface).
 void SdlPlatform::FitFrame() {
-    if (m_window == nullptr)
+    if (m_window == nullptr || m_context == nullptr)
         return;
     int w = m_width, h = m_height;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
-    if (!m_frame.IsReady()) {
-        // Without an off-screen frame the window's own surface is the frame.
-        if (w != m_width || h != m_height) {
-            m_width = w;
-            m_height = h;
-            Queue(WM_SIZE, 0, MakeLParam(w, h));
-        }
-        return;
-    }
-    int frameWidth = 0, frameHeight = 0;
+    int frameWidth = w, frameHeight = h;
     FrameSizeFor(w, h, &frameWidth, &frameHeight);
-    if (frameWidth == m_width && frameHeight == m_height)
+    const bool offScreen = m_offScreenWorks && (frameWidth != w || frameHeight != h);
+    if (!offScreen) {
+        frameWidth = w;
+        frameHeight = h;
+    }
+    if (offScreen == m_frame.IsReady() && frameWidth == m_width && frameHeight == m_height)
         return;
     m_frame.Destroy();
-    if (!m_frame.Create(frameWidth, frameHeight))
-        return;
+    if (offScreen && !m_frame.Create(frameWidth, frameHeight)) {
+        m_offScreenWorks = false;
+        frameWidth = w;
+        frameHeight = h;
+    }
     m_width = frameWidth;
     m_height = frameHeight;
     Queue(WM_SIZE, 0, MakeLParam(m_width, m_height));
@@ -221,8 +223,10 @@ void SdlPlatform::SwapBuffers() {
 }
 
 intptr_t SdlPlatform::MousePosition(int windowX, int windowY) const {
+    // Window coordinates (which may be fewer than the drawable surface's
+    // pixels on a high-density screen) into frame pixels, bars taken off.
     int x = windowX, y = windowY;
-    if (m_frame.IsReady() && m_window) {
+    if (m_window) {
         int w = m_width, h = m_height;
         SDL_GetWindowSize(m_window, &w, &h);
         Letterbox(w, h, m_width, m_height).ToInner(windowX, windowY, &x, &y);

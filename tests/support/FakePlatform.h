@@ -52,6 +52,12 @@ public:
     bool QueryPerformanceCounter(int64_t& c) override;
     double WallClockSeconds() override { return static_cast<double>(nowMicros) / 1e6; }
     void Sleep(unsigned ms) override;
+    // Waits are recorded apart from sleeps; no message comes while waiting.
+    std::vector<unsigned> waits;
+    void WaitForMessage(unsigned ms) override {
+        waits.push_back(ms);
+        Advance(ms / 1000.0);
+    }
 
     std::string lastTitle;
     bool lastFullscreen = false;

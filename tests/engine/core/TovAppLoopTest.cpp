@@ -84,7 +84,10 @@ TEST_F(Loop, DeactivationDrawsOneMorePausedFrameThenOnlyRepaints) {
         app.fake().Advance(0.1);
         app.RunIteration();
     }
-    EXPECT_EQ(app.fake().sleeps, std::vector<unsigned>(5, 1));
+    // Paused, it waits for the next message instead of looking every
+    // millisecond.
+    EXPECT_TRUE(app.fake().sleeps.empty());
+    EXPECT_EQ(app.fake().waits, std::vector<unsigned>(5, 100));
     EXPECT_EQ(app.fake().swaps, 1);
 
     app.fake().Post(WM_PAINT);
@@ -108,12 +111,12 @@ TEST_F(Loop, MinimisedWindowSleepsAndRestoringStartsAFreshTimer) {
     app.RunIteration();
     EXPECT_TRUE(app.IsMinimised());
     EXPECT_TRUE(app.IsPaused());
-    app.fake().sleeps.clear();
+    app.fake().waits.clear();
     for (int i = 0; i < 3; ++i) {
         app.fake().Advance(2.0);
         app.RunIteration();
     }
-    EXPECT_EQ(app.fake().sleeps, std::vector<unsigned>(3, 1));
+    EXPECT_EQ(app.fake().waits, std::vector<unsigned>(3, 100));
     EXPECT_EQ(app.fake().swaps, 0);
     app.fake().Post(WM_ACTIVATE, WA_ACTIVE);
     app.RunIteration();

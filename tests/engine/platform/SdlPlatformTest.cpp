@@ -181,6 +181,21 @@ TEST_F(SdlWindow, TheFirstWindowIsTheLargestOfTheFramesShapeOnTheScreen) {
     }
 }
 
+TEST_F(SdlWindow, AWindowOfTheFramesShapeIsDrawnIntoStraight) {
+    Open(false, WindowPlacement{100, 50, 800, 600});
+    EXPECT_FALSE(platform.IsScaling()); // no second pass to show the frame
+    int frameWidth = 0, frameHeight = 0;
+    ASSERT_TRUE(platform.GetFrameSize(&frameWidth, &frameHeight));
+    EXPECT_EQ(std::make_pair(frameWidth, frameHeight), std::make_pair(800, 600));
+    // Going to a shape that needs bars makes the off-screen frame.
+    SDL_SetWindowSize(Window(), 800, 450);
+    for (int i = 0; i < 50 && !platform.IsScaling(); ++i) {
+        SDL_Delay(10);
+        Sizes();
+    }
+    EXPECT_TRUE(platform.IsScaling());
+}
+
 TEST_F(SdlWindow, ResizingGivesTheFrameTheNewSizeAndIsRemembered) {
     Open(false, WindowPlacement{100, 50, 1024, 768});
     int w = 0, h = 0;
