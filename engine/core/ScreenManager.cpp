@@ -218,7 +218,7 @@ void ScreenManager::UpdateHover() {
 }
 
 void ScreenManager::ClearAndDraw(float dt) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     DrawAll(dt);
@@ -503,7 +503,7 @@ void ScreenManager::StepSlide(float dt) {
         ClearAndDraw(dt);
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glPushMatrix();

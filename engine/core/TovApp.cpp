@@ -58,7 +58,10 @@ bool TovApp::InitGL() {
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
+    // Everything is drawn flat at one depth in painter's order, where a
+    // less-or-equal depth test passes every fragment: the test is left off,
+    // which spares the rasteriser a depth read and write per pixel.
+    glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);

@@ -124,6 +124,7 @@ std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
 void CTexture::Upload(const imageRec& image) {
     Release();
     const GLenum format = image.bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
+    m_uploadedFormat = format;
     glGenTextures(1, &m_texID);
     m_loaded = true;
     glBindTexture(GL_TEXTURE_2D, m_texID);

@@ -14,6 +14,9 @@ public:
     // True when the effect has finished.
     virtual bool Update(float dt) = 0;
     virtual void Draw(float dt) = 0;
+    // A mere particle, which the owner may drop early (the oldest first) when
+    // it carries too many at once.
+    virtual bool IsParticle() const { return false; }
 
     void SetAlpha(float alpha) { m_alpha = alpha; }
     void SetCallback(Callback callback, void* argument);

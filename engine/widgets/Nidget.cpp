@@ -95,9 +95,36 @@ void Nidget::DeleteChildren() {
 }
 
 void Nidget::AddEffect(Effect* effect) {
+    if (effect->IsParticle())
+        ++m_particles;
     m_effects.push_back(effect);
     effect->m_owner = this;
     effect->SetAlpha(m_alpha);
+}
+
+// Before an update pass (never during one, which may be adding effects): the
+// oldest particles past the most a nidget carries go, in one pass that keeps
+// the order of the rest.
+void Nidget::ShedParticles() {
+    int excess = m_particles - kMaxParticles;
+    if (excess <= 0)
+        return;
+    std::vector<Effect*> shed;
+    size_t kept = 0;
+    for (Effect* effect : m_effects) {
+        if (excess > 0 && effect->IsParticle()) {
+            shed.push_back(effect);
+            --excess;
+            continue;
+        }
+        m_effects[kept++] = effect;
+    }
+    m_effects.resize(kept);
+    m_particles -= static_cast<int>(shed.size());
+    for (Effect* effect : shed) {
+        effect->Finish();
+        delete effect;
+    }
 }
 
 void Nidget::ClearEffects() {
@@ -105,11 +132,13 @@ void Nidget::ClearEffects() {
     // its owner finds a consistent list.
     std::vector<Effect*> effects;
     effects.swap(m_effects);
+    m_particles = 0;
     for (Effect* effect : effects)
         delete effect;
 }
 
 void Nidget::UpdateEffects(float dt) {
+    ShedParticles();
     // By index: a completion callback may add effects (updated later in this
     // pass) or clear the list.
     for (size_t i = 0; i < m_effects.size();) {
@@ -119,6 +148,8 @@ void Nidget::UpdateEffects(float dt) {
             continue;
         }
         m_effects.erase(m_effects.begin() + static_cast<std::ptrdiff_t>(i));
+        if (effect->IsParticle())
+            --m_particles;
         effect->Finish();
         delete effect;
     }

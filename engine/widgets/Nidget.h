@@ -95,6 +95,10 @@ public:
     Nidget* GetParent() const { return m_parent; }
     const std::vector<Nidget*>& GetChildren() const { return m_children; }
     const std::vector<Effect*>& GetEffects() const { return m_effects; }
+    // The most particles a nidget carries from one update to the next: past
+    // it the oldest (faded the most) go first, so the biggest bursts cost no
+    // more to draw than about this many.
+    static constexpr int kMaxParticles = 400;
     ScreenManager* GetManager() const { return m_manager; }
     bool IsHidden() const { return m_hidden; }
     bool IsDisabled() const { return m_disabled; }
@@ -123,6 +127,8 @@ protected:
     bool m_effectsFrozen = false;
     bool m_layoutValid = false;
     std::vector<Effect*> m_effects;
+    int m_particles = 0; // how many of the effects are particles
+    void ShedParticles();
     std::vector<Nidget*> m_children;
     std::vector<std::unique_ptr<Nidget>> m_owned;
 

@@ -45,8 +45,20 @@ void PictureNidget::DrawPicture() {
     if (m_texture == nullptr)
         return;
     glEnable(GL_TEXTURE_2D);
-    glColor4f(m_r, m_g, m_b, m_a * m_alpha);
+    const float a = m_a * m_alpha;
+    glColor4f(m_r, m_g, m_b, a);
     m_texture->Bind();
+    // An opaque picture shown at full alpha covers what is behind it, and one
+    // on the cleared frame blends with nothing: either drawn without blending
+    // looks the same and costs the rasteriser a read and a blend per pixel
+    // less (a full-screen background is most of a frame).
+    const bool opaque = m_texture->IsOpaque() && glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool overCleared = opaque && m_overClearedFrame && m_alpha >= 1.0f;
+    const bool covers = opaque && (a >= 1.0f || overCleared);
+    if (overCleared && a < 1.0f)
+        glColor4f(m_r * a, m_g * a, m_b * a, a * a);
+    if (covers)
+        glDisable(GL_BLEND);
     glBegin(GL_QUADS);
     glTexCoord2f(m_u[0], m_v[0]);
     glVertex2f(m_x, m_y);
@@ -57,6 +69,8 @@ void PictureNidget::DrawPicture() {
     glTexCoord2f(m_u[3], m_v[3]);
     glVertex2f(m_x, m_y + m_h);
     glEnd();
+    if (covers)
+        glEnable(GL_BLEND);
 }
 
 void PictureNidget::Draw(float) {

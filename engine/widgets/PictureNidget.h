@@ -17,6 +17,10 @@ public:
     void SetImage(const char* path, const float u[4], const float v[4]);
     void SetTexture(CTexture* texture, const float u[4], const float v[4]);
     CTexture* GetTexture() const { return m_texture; }
+    // The picture is the first thing drawn on the cleared (transparent
+    // black) frame: blending it in would give every channel times its alpha,
+    // which it then draws straight, without reading the frame back.
+    void SetOverClearedFrame(bool over) { m_overClearedFrame = over; }
 
     void Draw(float dt) override;
     // A picture keeps its manager after it is unregistered.
@@ -31,5 +35,6 @@ protected:
     CTexture* m_texture = nullptr;
     std::unique_ptr<CTexture> m_ownTexture; // set when the picture loaded its own
     bool m_textureReady = false;
+    bool m_overClearedFrame = false;
     std::string m_imageFile;
 };

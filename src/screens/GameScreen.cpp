@@ -60,6 +60,7 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_main.jpg", u, v);
     m_background->SetColour(0.85f, 0.85f, 0.85f, 0.85f);
+    m_background->SetOverClearedFrame(true); // the game is played on its own screen
     AddOwnedChild(m_background);
     m_hintButton = MakeButton(0.85f, 0.9f, "Hint");
     AddOwnedChild(m_hintButton);

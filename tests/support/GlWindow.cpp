@@ -42,3 +42,7 @@ uint32_t GlWindow::ReadPixel(int x, int y) const {
     glReadPixels(x, m_height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return (uint32_t(rgb[0]) << 16) | (uint32_t(rgb[1]) << 8) | rgb[2];
 }
+
+void GlWindow::Swap() const {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+}

@@ -13,6 +13,8 @@ public:
     int Height() const { return m_height; }
     // RGB of the pixel at (x, y) with y counted from the top, as a person sees.
     uint32_t ReadPixel(int x, int y) const;
+    // Shows the back buffer, as a game's frame ends.
+    void Swap() const;
 
 private:
     GlWindow(int width, int height);

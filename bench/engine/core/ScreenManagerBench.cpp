@@ -40,6 +40,7 @@ void ScreenManagerFrame500(benchmark::State& state) {
     }
     state.counters["nidgets"] = static_cast<double>(sm.GetRegistered().size());
 }
-BENCHMARK(ScreenManagerFrame500)->Unit(benchmark::kMicrosecond);
+// The whole process's CPU: the software rasteriser's threads count too.
+BENCHMARK(ScreenManagerFrame500)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

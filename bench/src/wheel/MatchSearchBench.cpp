@@ -1,13 +1,16 @@
-// The group search on a full six-by-six grid, and a full move search: every
-// ring turned and every segment slid by each of its six steps, each tried on
-// the scratch grid and searched for groups, as move acceptance and the hint
-// search do.
+// The group search on a full six-by-six grid, and the game's full move
+// search: every ring turned and every segment slid by each of its six steps,
+// each tried on the scratch grid and searched for groups, as the hint and the
+// lost test do.
+#include "BWheel.h"
 #include "PieChunk.h"
+#include "RecordingOwner.h"
 #include "Wheel.h"
 #include "core/GameRandom.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,25 +37,29 @@ void FindMatchGroupsFull(benchmark::State& state) {
 }
 BENCHMARK(FindMatchGroupsFull)->Unit(benchmark::kMicrosecond);
 
+// A relaxed wheel of the first level dealt at rest (without the drop-in).
+class DealtWheel : public BWheel {
+public:
+    explicit DealtWheel(WheelOwner* owner) : BWheel(owner) {}
+    void StartGame(bool allowAnyMove, bool slide, ScoreWidget* score) override {
+        SetUp(6, 6, allowAnyMove, true, 1, slide, true, 3, score);
+    }
+};
+
+// The game's own move search (as the hint and the lost test call it) on a
+// relaxed wheel of the first level: 72 shifts, each tried and searched.
 void MoveSearch72(benchmark::State& state) {
     GameRandom::Seed(3);
-    SearchWheel wheel;
+    RecordingOwner owner;
+    DealtWheel wheel(&owner);
     wheel.StartGame(false, false, nullptr);
-    int moves = 0;
+    std::vector<Move> moves;
     for (auto _ : state) {
-        moves = 0;
-        for (int line = 0; line < 6; ++line)
-            for (int k = 0; k < 6; ++k) {
-                std::memcpy(wheel.m_scratch, wheel.m_cells, sizeof wheel.m_scratch);
-                Wheel::RingShift(k, line, 6, wheel.m_scratch);
-                moves += !wheel.FindMatchGroups(wheel.m_scratch, 6, 6, 3).empty();
-                std::memcpy(wheel.m_scratch, wheel.m_cells, sizeof wheel.m_scratch);
-                Wheel::SegmentShift(false, k, line, 6, 6, wheel.m_scratch);
-                moves += !wheel.FindMatchGroups(wheel.m_scratch, 6, 6, 3).empty();
-            }
-        benchmark::DoNotOptimize(moves);
+        moves.clear();
+        wheel.FindMoves(moves);
+        benchmark::DoNotOptimize(moves.data());
     }
-    state.counters["matching shifts"] = moves;
+    state.counters["moves"] = static_cast<double>(moves.size());
 }
 BENCHMARK(MoveSearch72)->Unit(benchmark::kMicrosecond);
 

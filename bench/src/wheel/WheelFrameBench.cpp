@@ -62,6 +62,12 @@ void WheelFrame(benchmark::State& state) {
     wheel.SetGameState(WHEEL_PLAYING);
     app->SetMouse(kW / 2 + 100, kH / 2 + 40); // hovering a cell: its glints chase the mouse
     int frame = 0;
+    // Five seconds of frames first, so the sparkles' trails and particles
+    // are in flight in their steady numbers before any frame is timed.
+    for (; frame < 250; ++frame) {
+        TopUpSparkles(wheel, static_cast<int>(state.range(0)));
+        manager.Frame(0.02f, false);
+    }
     for (auto _ : state) {
         TopUpSparkles(wheel, static_cast<int>(state.range(0)));
         wheel.m_segOffset[2] = 0.01f * static_cast<float>(frame++ % 36); // a sliding segment

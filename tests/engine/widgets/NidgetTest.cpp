@@ -24,6 +24,15 @@ private:
     int m_left;
 };
 
+// A particle that lives as long as it is let.
+class Particle : public Effect {
+public:
+    explicit Particle(int number) : Effect(static_cast<float>(number), 0) {}
+    bool Update(float) override { return false; }
+    void Draw(float) override {}
+    bool IsParticle() const override { return true; }
+};
+
 struct CallbackArgs {
     std::vector<std::string>* log;
     const char* name;
@@ -79,6 +88,31 @@ TEST(Nidget, FinishedEffectsAreRemovedWithTheirCallbackBeforeTheNextUpdates) {
     log.clear();
     n.ClearEffects(); // no callbacks
     EXPECT_EQ(log, (std::vector<std::string>{"b.deleted"}));
+}
+
+TEST(Nidget, TheOldestParticlesGoPastTheMostANidgetCarries) {
+    std::vector<std::string> log;
+    Nidget n;
+    constexpr int kMost = Nidget::kMaxParticles;
+    // A long-lived effect among the particles, which is never dropped.
+    n.AddEffect(new Particle(0));
+    n.AddEffect(new CountdownEffect(&log, "sparkle", 1000));
+    for (int i = 1; i < kMost + 50; ++i)
+        n.AddEffect(new Particle(i));
+    n.UpdateEffects(0.02f);
+    const auto& effects = n.GetEffects();
+    ASSERT_EQ(effects.size(), static_cast<size_t>(kMost) + 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"sparkle.Update"})); // first now, still there
+    EXPECT_EQ(effects[0]->GetX(), 0.0f);                          // the sparkle stays first
+    EXPECT_FALSE(effects[0]->IsParticle());
+    EXPECT_EQ(effects[1]->GetX(), 50.0f); // particles 0 to 49 went
+    EXPECT_EQ(effects.back()->GetX(), static_cast<float>(kMost + 49));
+    // One more takes the place of the oldest.
+    n.AddEffect(new Particle(1000));
+    n.UpdateEffects(0.02f);
+    EXPECT_EQ(effects.size(), static_cast<size_t>(kMost) + 1);
+    EXPECT_EQ(effects[1]->GetX(), 51.0f);
+    n.ClearEffects();
 }
 
 TEST(Nidget, LayoutAndLocalToScreenKeepCirclesRound) {

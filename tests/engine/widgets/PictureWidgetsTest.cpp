@@ -125,3 +125,46 @@ TEST_F(Pictures, AnOverlayReportsPressesAndTakesItsParentsAlpha) {
     panel.MouseDown(2);
     EXPECT_EQ(log.back(), "owner.OnClick(2,panel)");
 }
+
+// An opaque picture drawn without blending (at full alpha, or translucent as
+// the first layer of the cleared frame) looks as it would blended, and leaves
+// blending on for what comes after it.
+TEST_F(Pictures, OpaquePicturesLookTheSameDrawnWithoutBlending) {
+    imageRec image;
+    image.width = image.height = 4;
+    image.bytesPerPixel = 3;
+    image.pixels.assign(4 * 4 * 3, 0);
+    for (size_t i = 0; i < image.pixels.size(); i += 3) {
+        image.pixels[i] = 200;
+        image.pixels[i + 1] = 120;
+        image.pixels[i + 2] = 40;
+    }
+    CTexture texture;
+    texture.Upload(image);
+    ASSERT_TRUE(texture.IsOpaque());
+    const struct {
+        float alpha;
+        bool overCleared;
+        uint32_t colour;
+    } cases[] = {
+        {1.0f, false, 0xC87828},
+        {1.0f, true, 0xC87828},
+        // 0.85 of (200, 120, 40) over black, blended or not.
+        {0.85f, false, 0xAA6622},
+        {0.85f, true, 0xAA6622},
+    };
+    for (const auto& c : cases) {
+        PictureNidget picture(0, 0, 1, 1);
+        picture.SetTexture(&texture, kU, kV);
+        picture.SetColour(1, 1, 1, c.alpha);
+        picture.SetOverClearedFrame(c.overCleared);
+        sm.Register(&picture);
+        sm.Frame(0.02f, false);
+        sm.Unregister(&picture);
+        const uint32_t got = window.ReadPixel(160, 120);
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR((got >> shift) & 0xFF, (c.colour >> shift) & 0xFF, 1)
+                << c.alpha << " " << c.overCleared;
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    }
+}
