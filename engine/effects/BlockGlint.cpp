@@ -88,9 +88,10 @@ void BlockGlint::ScaleMotion(float driftFactor, float turnFactor) {
     m_maxTurn *= turnFactor;
 }
 
-void BlockGlint::UpdateAndDraw(float dt, const Cell& cell, const CTexture* texture) {
+void BlockGlint::UpdateAndDraw(float dt, const Cell& cell, const CTexture* texture, float offsetX,
+                               float offsetY) {
     Update(dt, cell);
-    Draw(texture);
+    Draw(texture, offsetX, offsetY);
 }
 
 void BlockGlint::Update(float dt, const Cell& cell) {
@@ -211,9 +212,9 @@ void BlockGlint::Drift(float dt, const Geometry& g) {
     }
 }
 
-void BlockGlint::Draw(const CTexture* texture) const {
+void BlockGlint::Draw(const CTexture* texture, float offsetX, float offsetY) const {
     if (texture)
         texture->Bind();
     glColor4f(1.0f, 1.0f, 1.0f, m_alpha);
-    SpriteQuad::Draw(m_x, m_y, m_halfSize, m_rotation);
+    SpriteQuad::Draw(m_x + offsetX, m_y + offsetY, m_halfSize, m_rotation);
 }

@@ -24,12 +24,14 @@ public:
 
     BlockGlint();
 
-    // Moves the glint (only placing it while the game is paused), then draws it.
-    void UpdateAndDraw(float dt, const Cell& cell, const CTexture* texture);
+    // Moves the glint (only placing it while the game is paused), then draws
+    // it moved by (offsetX, offsetY): the block's shake of the moment.
+    void UpdateAndDraw(float dt, const Cell& cell, const CTexture* texture, float offsetX = 0.0f,
+                       float offsetY = 0.0f);
     void Update(float dt, const Cell& cell);
     // Draws the glint; the block has set up the wheel's transform and
     // texturing.
-    void Draw(const CTexture* texture) const;
+    void Draw(const CTexture* texture, float offsetX = 0.0f, float offsetY = 0.0f) const;
 
     // Bomb blocks stir their glints up: both drift speeds times driftFactor,
     // the normal maximum turn rate times turnFactor.

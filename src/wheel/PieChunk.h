@@ -62,6 +62,11 @@ public:
     virtual bool TakeHit(int ring, int seg, Wheel& w);
     virtual void ShowClearEffect(Wheel& w, int ring, int seg);
     virtual void DrawBody(const BlockDrawArgs& a);
+    // The glints of a block whose body was drawn this frame, moved and drawn
+    // over it; the wheel draws every block's glints in a pass of their own
+    // after the bodies, with one texture and no change of transform between
+    // them (blocks never overlap, so the picture is the same).
+    void DrawGlints(const BlockDrawArgs& a);
     virtual void DrawOverlay(const BlockDrawArgs& a);
 
     // The arc of the block's cell for drawing, with the sliding and falling
@@ -89,6 +94,7 @@ public:
     float m_tint[4];
     float m_jitter = 0.0f;
     float m_jitterX = 0.0f, m_jitterY = 0.0f;
+    bool m_bodyDrawn = false; // in this frame's body pass
     float m_drawnInner = 0.0f, m_drawnOuter = 0.0f;
     // The pictures, as shared texture indices (SharedTexture; -1 none): the
     // wheel that draws the block looks them up in its resources.
@@ -108,7 +114,6 @@ protected:
                     int segTo) const;
 
 private:
-    void DrawGlints(const BlockDrawArgs& a);
     void ApplyBodyColour(const BlockDrawArgs& a) const;
     void DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const;
 };

@@ -26,9 +26,12 @@ void BindOrPlain(const CTexture* texture) {
     }
 }
 
-// Quads first..last (inclusive) of strip k, texture places mapped by map.
+// Quads first..last (inclusive) of strip k, texture places mapped by map,
+// moved by the block's shake. (Moved here rather than by the matrix: a
+// change of matrix between blocks makes the driver send what it has gathered
+// so far, which a software rasteriser pays dearly for.)
 template <typename Map>
-void DrawQuads(const CellStrip& strip, int k, int first, int last, Map map) {
+void DrawQuads(const CellStrip& strip, int k, int first, int last, float dx, float dy, Map map) {
     const int base = strip.FirstPair(k);
     glBegin(GL_QUADS);
     for (int j = first; j <= last; ++j) {
@@ -38,7 +41,7 @@ void DrawQuads(const CellStrip& strip, int k, int first, int last, Map map) {
             float u, v;
             map(strip.texture[i], &u, &v);
             glTexCoord2f(u, v);
-            glVertex2f(strip.vertex[i].x, strip.vertex[i].y);
+            glVertex2f(strip.vertex[i].x + dx, strip.vertex[i].y + dy);
         }
     }
     glEnd();
@@ -55,25 +58,22 @@ void DrawCap(float x, float y, float side, float degrees) {
 void PieChunk::DrawBody(const BlockDrawArgs& a) {
     Wheel& w = *a.wheel;
     CellStrip strip;
+    m_bodyDrawn = false;
     if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.0f, strip) == 0)
         return;
-    glPushMatrix();
+    m_bodyDrawn = true;
     m_jitterX = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
     m_jitterY = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
-    glTranslatef(m_jitterX, m_jitterY, 0);
 
     ApplyBodyColour(a);
     BindOrPlain(a.wheel->Texture(m_bodyTexture));
     const float* r = m_texRect;
     for (int k = 0; k < strip.strips; ++k)
-        DrawQuads(strip, k, 0, strip.steps - 1, [r](const Vec2& st, float* u, float* v) {
-            *u = r[0] + st.x * (r[1] - r[0]);
-            *v = r[3] + st.y * (r[2] - r[3]);
-        });
-    // The glints sparkle on top of the body that holds them.
-    if (a.animate)
-        DrawGlints(a);
-    glPopMatrix();
+        DrawQuads(strip, k, 0, strip.steps - 1, m_jitterX, m_jitterY,
+                  [r](const Vec2& st, float* u, float* v) {
+                      *u = r[0] + st.x * (r[1] - r[0]);
+                      *v = r[3] + st.y * (r[2] - r[3]);
+                  });
 }
 
 void PieChunk::ApplyBodyColour(const BlockDrawArgs& a) const {
@@ -87,7 +87,10 @@ void PieChunk::ApplyBodyColour(const BlockDrawArgs& a) const {
         glColor4f(0.4f, 0.4f, 0.4f, 1.0f);
 }
 
+// The glints sparkle on top of the body that holds them, shaken with it.
 void PieChunk::DrawGlints(const BlockDrawArgs& a) {
+    if (!a.animate || !m_bodyDrawn)
+        return;
     const Wheel& w = *a.wheel;
     BlockGlint::Cell cell;
     cell.segment = a.segment;
@@ -105,7 +108,7 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
     BindOrPlain(sparkle);
     for (BlockGlint& glint : m_glints) {
         glint.SetAlpha(w.GetAlpha());
-        glint.UpdateAndDraw(a.dt, cell, sparkle);
+        glint.UpdateAndDraw(a.dt, cell, sparkle, m_jitterX, m_jitterY);
     }
 }
 
@@ -113,8 +116,6 @@ void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
     if (m_overlayTexture < 0 || !a.animate)
         return;
     Wheel& w = *a.wheel;
-    glPushMatrix();
-    glTranslatef(m_jitterX, m_jitterY, 0);
     BindOrPlain(w.Texture(m_overlayTexture));
     glColor4f(m_overlayColour[0], m_overlayColour[1], m_overlayColour[2],
               m_overlayColour[3] * w.GetAlpha());
@@ -130,14 +131,14 @@ void PieChunk::DrawOverlay(const BlockDrawArgs& a) {
             reach -= span;
         const float crop = reach / w.m_outerRadius;
         const int n = strip.steps;
-        DrawQuads(strip, 0, 2, n - 3, [crop](const Vec2& st, float* u, float* v) {
-            *u = 0.5f + (st.x - 0.5f) * crop;
-            *v = st.y;
-        });
+        DrawQuads(strip, 0, 2, n - 3, m_jitterX, m_jitterY,
+                  [crop](const Vec2& st, float* u, float* v) {
+                      *u = 0.5f + (st.x - 0.5f) * crop;
+                      *v = st.y;
+                  });
         if (m_endCapTexture >= 0)
             DrawEndCaps(strip, a);
     }
-    glPopMatrix();
 }
 
 // The vine's two ends, each a square turned to face along its radius; the
@@ -150,7 +151,7 @@ void PieChunk::DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const
         const Vec2& in = strip.vertex[2 * ends[e]];
         const Vec2& out = strip.vertex[2 * ends[e] + 1];
         const float degrees = std::atan2(out.x - in.x, out.y - in.y) * 180.0f / kPi;
-        DrawCap((in.x + out.x) / 2, (in.y + out.y) / 2, a.ringWidth,
+        DrawCap((in.x + out.x) / 2 + m_jitterX, (in.y + out.y) / 2 + m_jitterY, a.ringWidth,
                 e == 0 ? -degrees : -degrees - 180.0f);
     }
 }

@@ -51,9 +51,9 @@ void Wheel::DrawCells(float dt) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
     const float notch = 360.0f / static_cast<float>(m_numSegments);
-    for (int pass = 0; pass < 2; ++pass)
+    // Bodies, then their glints, then the overlays (vines, cracks) over both.
+    for (int pass = 0; pass < 3; ++pass)
         for (int s = 0; s < m_numSegments; ++s) {
-            glPushMatrix();
             for (int r = 0; r < m_numRings; ++r) {
                 PieChunk* block = m_cells[r][s];
                 if (block == nullptr || !block->m_visible)
@@ -74,10 +74,11 @@ void Wheel::DrawCells(float dt) {
                 a.hovered = r * m_numSegments + s == m_hoverCell;
                 if (pass == 0)
                     block->DrawBody(a);
+                else if (pass == 1)
+                    block->DrawGlints(a);
                 else
                     block->DrawOverlay(a);
             }
-            glPopMatrix();
         }
     glPopAttrib();
 }

@@ -67,6 +67,7 @@ void WheelFrame(benchmark::State& state) {
     for (; frame < 250; ++frame) {
         TopUpSparkles(wheel, static_cast<int>(state.range(0)));
         manager.Frame(0.02f, false);
+        glFinish(); // or the first timed frame would wait for all of these
     }
     for (auto _ : state) {
         TopUpSparkles(wheel, static_cast<int>(state.range(0)));
