@@ -155,9 +155,19 @@ void Nidget::UpdateEffects(float dt) {
     }
 }
 
+// The particles last, one after another: they share one picture, so the
+// driver gets them in one batch instead of one between every two other
+// effects (a particle is shed behind the sparkle that made it, after it in
+// the list, so it was drawn over the others nearly always anyway).
 void Nidget::DrawEffects(float dt) {
     for (size_t i = 0; i < m_effects.size(); ++i)
-        m_effects[i]->Draw(dt);
+        if (!m_effects[i]->IsParticle())
+            m_effects[i]->Draw(dt);
+    if (m_particles == 0)
+        return;
+    for (size_t i = 0; i < m_effects.size(); ++i)
+        if (m_effects[i]->IsParticle())
+            m_effects[i]->Draw(dt);
 }
 
 void Nidget::Hide() {
