@@ -2,6 +2,7 @@
 
 #include "media/ArchiveScrambler.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <zlib.h>
@@ -20,6 +21,8 @@ namespace {
 // marks a damaged entry rather than a reason to allocate.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr size_t kEntryFixedBytes = 16; // name length and three sizes
+// The directory is read, and compared with the file, this much at a time.
+constexpr size_t kReadPiece = 16384;
 
 int32_t ReadInt(const uint8_t* p) {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -27,16 +30,40 @@ int32_t ReadInt(const uint8_t* p) {
                                 (static_cast<uint32_t>(p[3]) << 24));
 }
 
+// Reads the file in large pieces rather than field by field, and keeps every
+// byte it has handed out: once the directory has been read, those are the
+// directory's bytes.
 class FileSource : public ByteSource {
 public:
     explicit FileSource(std::ifstream& in) : m_in(in) {}
     bool Read(void* into, size_t count) override {
-        m_in.read(static_cast<char*>(into), static_cast<std::streamsize>(count));
-        return static_cast<size_t>(m_in.gcount()) == count;
+        if (count > m_buffer.size() - m_at && !Fetch(count - (m_buffer.size() - m_at)))
+            return false;
+        std::memcpy(into, m_buffer.data() + m_at, count);
+        m_at += count;
+        return true;
+    }
+    // The bytes handed out so far, without what was read ahead.
+    std::vector<uint8_t> TakeBytesRead() {
+        m_buffer.resize(m_at);
+        return std::move(m_buffer);
     }
 
 private:
+    // Appends at least `missing` more bytes to the buffer, or fails.
+    bool Fetch(size_t missing) {
+        const size_t had = m_buffer.size();
+        const size_t want = std::max(missing, kReadPiece);
+        m_buffer.resize(had + want);
+        m_in.read(reinterpret_cast<char*>(m_buffer.data() + had),
+                  static_cast<std::streamsize>(want));
+        m_buffer.resize(had + static_cast<size_t>(m_in.gcount()));
+        return m_buffer.size() - had >= missing;
+    }
+
     std::ifstream& m_in;
+    std::vector<uint8_t> m_buffer;
+    size_t m_at = 0;
 };
 
 class MemorySource : public ByteSource {
@@ -78,10 +105,12 @@ BigArchive::BigArchive(const std::string& path, bool loadAll) : m_path(path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return; // a missing archive is an empty one
+    m_fileFound = true;
     m_fileSize = static_cast<uint64_t>(in.tellg());
     in.seekg(0);
     FileSource source(in);
     ReadDirectory(source);
+    m_directory = source.TakeBytesRead();
     if (loadAll)
         for (int i = 0; i < GetCount(); ++i)
             GetEntry(i);
@@ -121,13 +150,46 @@ void BigArchive::ReadDirectory(ByteSource& source) {
     }
     m_entries = std::move(entries);
     m_damaged = false;
+    IndexNames();
+}
+
+void BigArchive::IndexNames() {
+    m_byName.reserve(m_entries.size());
+    // emplace leaves a name that is already there alone: the first entry of
+    // a name is the one found.
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        m_byName.emplace(m_entries[i].name, static_cast<int>(i));
 }
 
 int BigArchive::FindEntry(const std::string& name) const {
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? -1 : found->second;
+}
+
+bool BigArchive::MatchesFile() const {
+    if (m_path.empty())
+        return false; // read from memory: there is no file to match
+    std::ifstream in(m_path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return !m_fileFound;
+    if (!m_fileFound || m_damaged || static_cast<uint64_t>(in.tellg()) != m_fileSize)
+        return false;
+    in.seekg(0);
+    return FileHoldsDirectory(in);
+}
+
+// Compares the file's first bytes with the directory read before, a piece at
+// a time, so that a difference early on stops the reading.
+bool BigArchive::FileHoldsDirectory(std::ifstream& in) const {
+    uint8_t piece[kReadPiece];
+    for (size_t at = 0; at < m_directory.size(); at += kReadPiece) {
+        const size_t count = std::min(kReadPiece, m_directory.size() - at);
+        in.read(reinterpret_cast<char*>(piece), static_cast<std::streamsize>(count));
+        if (static_cast<size_t>(in.gcount()) != count ||
+            std::memcmp(piece, m_directory.data() + at, count) != 0)
+            return false;
+    }
+    return true;
 }
 
 bool BigArchive::Inflate(const uint8_t* stored, BigArchiveEntry& entry) {

@@ -1,8 +1,9 @@
 #pragma once
 // Reader of the game's packed archive: a directory of named entries, each one
 // zlib stream whose inflated bytes are scrambled in groups of four. The
-// directory is read when the archive is opened; an entry's data is read only
-// when asked for.
+// directory is read when the archive is opened, and indexed by name so that a
+// look-up costs the same however many entries there are; an entry's data is
+// read only when asked for.
 //
 // Layout (32-bit little-endian signed integers, no magic): the entry count,
 // then per entry the name length, the name bytes, the uncompressed size, the
@@ -14,8 +15,10 @@
 // are negative or impossible, or whose zlib stream fails or inflates to fewer
 // bytes than the directory says is absent: reading it yields nothing.
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ByteSource;
@@ -40,6 +43,12 @@ public:
     // Index of the first entry whose name equals name exactly, or -1.
     int FindEntry(const std::string& name) const;
 
+    // True when the archive was read from a file that still holds, byte for
+    // byte and at the same size, the directory that was read (or that is
+    // still missing): every entry is then still where the directory says.
+    // Costs one read of the directory's bytes, none of the parsing.
+    bool MatchesFile() const;
+
     // The entry's data, read if need be; the archive keeps it, and later calls
     // give the same buffer. Null for a bad index or an entry that cannot be
     // read.
@@ -58,12 +67,20 @@ public:
 private:
     BigArchive() = default;
     void ReadDirectory(ByteSource& source);
+    void IndexNames();
+    bool FileHoldsDirectory(std::ifstream& in) const;
     bool ReadEntry(BigArchiveEntry& entry);
     static bool Inflate(const uint8_t* stored, BigArchiveEntry& entry);
 
     std::string m_path;
     std::vector<BigArchiveEntry> m_entries;
+    // Each name's first entry.
+    std::unordered_map<std::string, int> m_byName;
     uint64_t m_fileSize = 0;
+    bool m_fileFound = false;
     bool m_damaged = false;
+    // The directory's bytes as read from the file, kept to tell whether the
+    // file has changed since.
+    std::vector<uint8_t> m_directory;
     const uint8_t* m_memory = nullptr; // set only while FromBytes decodes
 };

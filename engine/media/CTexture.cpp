@@ -86,36 +86,35 @@ std::optional<imageRec> CTexture::LoadBMP(const std::string& path) {
     return image;
 }
 
+namespace {
+
+bool IsEveryTexelOpaque(const imageRec& image) {
+    if (image.bytesPerPixel != 4)
+        return true;
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
     const auto file = LoadDataFile(path);
     if (!file)
         return std::nullopt;
     JpegDecoder decoder;
     int width = 0, height = 0;
-    std::vector<uint8_t> bgrx;
     if (!decoder.DecodeJPEGHeader(file->data(), file->size(), &width, &height) || width == 0 ||
         height == 0)
         return std::nullopt;
-    decoder.DecodeJPEGScan();
-    if (!decoder.TakeJPEGPicture(width, height, bgrx))
-        return std::nullopt;
-    // Top row first, B, G, R, x  ->  bottom row first, R, G, B, 255.
+    // Decoded straight into texture rows: bottom row first, R, G, B, 255.
     imageRec image;
     image.width = width;
     image.height = height;
     image.bytesPerPixel = 4;
-    image.pixels.resize(bgrx.size());
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* from = &bgrx[static_cast<size_t>(row) * rowBytes];
-        uint8_t* to = &image.pixels[static_cast<size_t>(height - 1 - row) * rowBytes];
-        for (size_t i = 0; i < rowBytes; i += 4) {
-            to[i] = from[i + 2];
-            to[i + 1] = from[i + 1];
-            to[i + 2] = from[i];
-            to[i + 3] = 255;
-        }
-    }
+    if (!decoder.DecodeJPEGTexture(image.pixels))
+        return std::nullopt;
     m_bitsPerPixel = 24;
     m_format = GL_RGBA;
     return image;
@@ -124,7 +123,7 @@ std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
 void CTexture::Upload(const imageRec& image) {
     Release();
     const GLenum format = image.bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
-    m_uploadedFormat = format;
+    m_opaque = IsEveryTexelOpaque(image);
     glGenTextures(1, &m_texID);
     m_loaded = true;
     glBindTexture(GL_TEXTURE_2D, m_texID);

@@ -24,8 +24,9 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_texID); }
     GLuint GetName() const { return m_texID; }
     bool IsLoaded() const { return m_loaded; }
-    // Made from a picture without an alpha channel: every texel is opaque.
-    bool IsOpaque() const { return m_loaded && m_uploadedFormat == GL_RGB; }
+    // Every texel is opaque: the picture has no alpha channel, or one that is
+    // full everywhere (a JPEG is decoded with alpha 255).
+    bool IsOpaque() const { return m_loaded && m_opaque; }
 
     // The readers on their own; they show the player the boxes a refused
     // TGA or BMP calls for.
@@ -45,7 +46,7 @@ private:
     GLuint m_texID = 0;
     int m_bitsPerPixel = 0;
     GLenum m_format = GL_RGBA;
-    GLenum m_uploadedFormat = GL_RGBA;
+    bool m_opaque = false;
     TgaHeader m_tga;
     bool m_loaded = false;
 };

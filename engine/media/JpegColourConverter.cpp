@@ -4,57 +4,82 @@
 
 namespace {
 
-// Eight lanes at a time; GCC and Clang both provide these vector types.
+// Sixteen or eight lanes at a time; GCC and Clang both provide these vector
+// types, and turn the shuffles below into single unpack instructions.
 using Short8 = int16_t __attribute__((vector_size(16)));
-using Short4 = int16_t __attribute__((vector_size(8)));
-using Int4 = int32_t __attribute__((vector_size(16)));
+using Short16 = int16_t __attribute__((vector_size(32)));
+using Byte16 = uint8_t __attribute__((vector_size(16)));
 using Byte8 = uint8_t __attribute__((vector_size(8)));
-
-// Where B, G and R go in a pixel word so that memory holds B, G, R, 0.
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr int kBlueShift = 24, kGreenShift = 16, kRedShift = 8;
-#else
-constexpr int kBlueShift = 0, kGreenShift = 8, kRedShift = 16;
-#endif
 
 // The products are cut toward zero, as integer conversion does.
 int Product(double factor, int chroma) {
     return static_cast<int>(factor * (chroma - 128));
 }
 
-inline Short8 Clamp255(Short8 v) {
-    v &= ~(v < 0);
-    const Short8 over = v > 255;
-    return (v & ~over) | (over & 255);
+inline Short8 Load8(const int16_t* p) {
+    Short8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-inline Int4 Widen(Short4 v) {
-    return __builtin_convertvector(v, Int4);
+// Luminance samples widened to 16 bits.
+inline Short8 Widen(Byte8 v) {
+    return __builtin_convertvector(v, Short8);
 }
 
-// Eight pixels from eight luminance samples and the offsets for each.
-inline void WritePixels8(const uint8_t* luma, Short8 red, Short8 green, Short8 blue, uint8_t* out) {
-    Byte8 samples;
-    std::memcpy(&samples, luma, sizeof samples);
-    const Short8 y = __builtin_convertvector(samples, Short8);
-    const Short8 b = Clamp255(y + blue), g = Clamp255(y + green), r = Clamp255(y + red);
-    const Int4 left = (Widen(__builtin_shufflevector(b, b, 0, 1, 2, 3)) << kBlueShift) |
-                      (Widen(__builtin_shufflevector(g, g, 0, 1, 2, 3)) << kGreenShift) |
-                      (Widen(__builtin_shufflevector(r, r, 0, 1, 2, 3)) << kRedShift);
-    const Int4 right = (Widen(__builtin_shufflevector(b, b, 4, 5, 6, 7)) << kBlueShift) |
-                       (Widen(__builtin_shufflevector(g, g, 4, 5, 6, 7)) << kGreenShift) |
-                       (Widen(__builtin_shufflevector(r, r, 4, 5, 6, 7)) << kRedShift);
-    std::memcpy(out, &left, sizeof left);
-    std::memcpy(out + sizeof left, &right, sizeof right);
+// Sixteen sums, each clamped to 0..255.
+inline Byte16 Clamp255(Short8 low, Short8 high) {
+    const Short8 zero = {}, top = zero + 255;
+    low = low < zero ? zero : low;
+    low = low > top ? top : low;
+    high = high < zero ? zero : high;
+    high = high > top ? top : high;
+    const Short16 both =
+        __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return __builtin_convertvector(both, Byte16);
 }
 
-// Each of the first (or last) four offsets twice, for chroma at half width.
+// Byte i of a, then byte i of b, for the first (or last) eight i.
+inline Byte16 ZipLow(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+inline Byte16 ZipHigh(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
+                                   31);
+}
+// The same for pairs of bytes.
+inline Byte16 ZipPairsLow(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
+}
+inline Byte16 ZipPairsHigh(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30,
+                                   31);
+}
+
+// Writes `count` (8 or 16) pixels whose channels are in the lanes of first,
+// second and third, with `fourth` as the last byte of each pixel.
+inline void Interleave(Byte16 first, Byte16 second, Byte16 third, Byte16 fourth, int count,
+                       uint8_t* out) {
+    const Byte16 pairsLow = ZipLow(first, second), restLow = ZipLow(third, fourth);
+    const Byte16 pixels[4] = {ZipPairsLow(pairsLow, restLow), ZipPairsHigh(pairsLow, restLow),
+                              ZipPairsLow(ZipHigh(first, second), ZipHigh(third, fourth)),
+                              ZipPairsHigh(ZipHigh(first, second), ZipHigh(third, fourth))};
+    std::memcpy(out, pixels, static_cast<size_t>(count) * 4);
+}
+
+// Each chroma offset twice, for chroma at half width: the first and the last
+// four.
 inline Short8 DoubleFirstHalf(Short8 v) {
     return __builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3);
 }
 inline Short8 DoubleSecondHalf(Short8 v) {
     return __builtin_shufflevector(v, v, 4, 4, 5, 5, 6, 6, 7, 7);
 }
+
+// Offsets of one chroma row, for the pixels they serve in one luminance row.
+struct RowOffsets {
+    Short8 red[2], green[2], blue[2]; // for the first and second eight pixels
+};
 
 } // namespace
 
@@ -68,40 +93,64 @@ JpegColourConverter::JpegColourConverter() {
 }
 
 void JpegColourConverter::WriteMcu(int hy, int vy, const uint8_t* y, const uint8_t* cb,
-                                   const uint8_t* cr, uint8_t* dest, size_t destStride) const {
-    if (hy == 1 && vy == 1)
-        Write<1, 1>(y, cb, cr, dest, destStride);
-    else if (hy == 2 && vy == 1)
-        Write<2, 1>(y, cb, cr, dest, destStride);
-    else if (hy == 1 && vy == 2)
-        Write<1, 2>(y, cb, cr, dest, destStride);
+                                   const uint8_t* cr, uint8_t* dest, size_t destStride,
+                                   Layout layout) const {
+    if (layout == Layout::Bgr0)
+        WriteLayout<Layout::Bgr0>(hy, vy, y, cb, cr, dest, destStride);
     else
-        Write<2, 2>(y, cb, cr, dest, destStride);
+        WriteLayout<Layout::Rgb255>(hy, vy, y, cb, cr, dest, destStride);
 }
 
-// One row of chroma at a time: its offsets serve V rows of 8 x H pixels.
-template <int H, int V>
+template <JpegColourConverter::Layout L>
+void JpegColourConverter::WriteLayout(int hy, int vy, const uint8_t* y, const uint8_t* cb,
+                                      const uint8_t* cr, uint8_t* dest, size_t destStride) const {
+    if (hy == 1 && vy == 1)
+        Write<1, 1, L>(y, cb, cr, dest, destStride);
+    else if (hy == 2 && vy == 1)
+        Write<2, 1, L>(y, cb, cr, dest, destStride);
+    else if (hy == 1 && vy == 2)
+        Write<1, 2, L>(y, cb, cr, dest, destStride);
+    else
+        Write<2, 2, L>(y, cb, cr, dest, destStride);
+}
+
+// The offsets of all 64 chroma samples are looked up first, then each row of
+// them serves V rows of 8 x H pixels, sixteen (or eight) pixels at a time.
+template <int H, int V, JpegColourConverter::Layout L>
 void JpegColourConverter::Write(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
                                 uint8_t* dest, size_t destStride) const {
+    alignas(16) int16_t red[64], green[64], blue[64];
+    for (int c = 0; c < 64; ++c) {
+        red[c] = m_redFromCr[cr[c]];
+        green[c] = static_cast<int16_t>(m_greenFromCb[cb[c]] + m_greenFromCr[cr[c]]);
+        blue[c] = m_blueFromCb[cb[c]];
+    }
+    const Byte16 fourth = L == Layout::Bgr0 ? Byte16{} : Byte16{} + 255;
     for (int cy = 0; cy < 8; ++cy) {
-        Short8 red, green, blue;
-        for (int cx = 0; cx < 8; ++cx) {
-            const int c = cy * 8 + cx;
-            red[cx] = m_redFromCr[cr[c]];
-            green[cx] = static_cast<int16_t>(m_greenFromCb[cb[c]] + m_greenFromCr[cr[c]]);
-            blue[cx] = m_blueFromCb[cb[c]];
+        RowOffsets o{};
+        const Short8 r = Load8(red + cy * 8), g = Load8(green + cy * 8), b = Load8(blue + cy * 8);
+        if (H == 1) {
+            o.red[0] = r, o.green[0] = g, o.blue[0] = b;
+        } else {
+            o.red[0] = DoubleFirstHalf(r), o.red[1] = DoubleSecondHalf(r);
+            o.green[0] = DoubleFirstHalf(g), o.green[1] = DoubleSecondHalf(g);
+            o.blue[0] = DoubleFirstHalf(b), o.blue[1] = DoubleSecondHalf(b);
         }
         for (int dy = 0; dy < V; ++dy) {
             const uint8_t* luma = y + (cy * V + dy) * kLumaStride;
+            Byte8 low, high = {};
+            std::memcpy(&low, luma, sizeof low);
+            if (H == 2)
+                std::memcpy(&high, luma + 8, sizeof high);
+            const Short8 y0 = Widen(low), y1 = Widen(high);
+            const Byte16 reds = Clamp255(y0 + o.red[0], y1 + o.red[1]);
+            const Byte16 greens = Clamp255(y0 + o.green[0], y1 + o.green[1]);
+            const Byte16 blues = Clamp255(y0 + o.blue[0], y1 + o.blue[1]);
             uint8_t* row = dest + (cy * V + dy) * destStride;
-            if (H == 1) {
-                WritePixels8(luma, red, green, blue, row);
-                continue;
-            }
-            WritePixels8(luma, DoubleFirstHalf(red), DoubleFirstHalf(green), DoubleFirstHalf(blue),
-                         row);
-            WritePixels8(luma + 8, DoubleSecondHalf(red), DoubleSecondHalf(green),
-                         DoubleSecondHalf(blue), row + 32);
+            if (L == Layout::Bgr0)
+                Interleave(blues, greens, reds, fourth, 8 * H, row);
+            else
+                Interleave(reds, greens, blues, fourth, 8 * H, row);
         }
     }
 }

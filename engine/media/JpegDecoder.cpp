@@ -58,22 +58,21 @@ inline int DecodeDcDifference(JpegBitReader& bits, const JpegHuffmanTable& table
     return bits.ReceiveSigned(size);
 }
 
-// Fills coef with the dequantised AC coefficients of one block; true when
-// any of them is non-zero.
+// Fills coef with the AC coefficients of one block (the rest of coef left
+// as it is); true when any of them is non-zero.
 inline bool DecodeAcCoefficients(JpegBitReader& bits, const JpegHuffmanTable& table,
-                                 const float* quant, float* coef) {
+                                 int16_t* coef) {
     bool any = false;
     for (int k = 1; k < 64; ++k) {
         bits.Fill();
         const int32_t fast = table.PeekCoefficient(bits);
         if (fast != 0) {
-            bits.Skip(fast & 15);
-            k += (fast >> 4) & 15;
+            bits.Skip(fast & 255);
+            k += (fast >> 8) & 255;
             if (k > 63)
-                break;
-            const int pos = kZigzag.natural[k];
-            coef[pos] = static_cast<float>(fast >> 8) * quant[pos];
-            any = true;
+                break; // the end of block, or damage
+            coef[kZigzag.natural[k]] = static_cast<int16_t>(fast >> 16);
+            any = true; // (set by sixteen zeros too: the transform gives the same)
             continue;
         }
         const int symbol = table.Decode(bits);
@@ -88,8 +87,7 @@ inline bool DecodeAcCoefficients(JpegBitReader& bits, const JpegHuffmanTable& ta
         k += run;
         if (k > 63)
             break; // damaged: the run leaves the block
-        const int pos = kZigzag.natural[k];
-        coef[pos] = static_cast<float>(bits.ReceiveSigned(size)) * quant[pos];
+        coef[kZigzag.natural[k]] = static_cast<int16_t>(bits.ReceiveSigned(size));
         any = true;
     }
     return any;
@@ -314,6 +312,24 @@ bool JpegDecoder::AllocatePicture() {
 void JpegDecoder::DecodeJPEGScan() {
     if (!m_scanPending)
         return;
+    m_picture.clear(); // filled band by band, within the reserve
+    DecodeScan(JpegColourConverter::Layout::Bgr0);
+    m_pictureReady = true;
+}
+
+bool JpegDecoder::DecodeJPEGTexture(std::vector<uint8_t>& pixels) {
+    if (!m_scanPending)
+        return false;
+    // Rows are placed bottom row first, so the picture is sized beforehand;
+    // it is within the reserve, so this cannot fail.
+    m_picture.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    DecodeScan(JpegColourConverter::Layout::Rgb255);
+    pixels = std::move(m_picture);
+    m_picture = std::vector<uint8_t>();
+    return true;
+}
+
+void JpegDecoder::DecodeScan(JpegColourConverter::Layout layout) {
     m_scanPending = false;
     m_bits.Start(m_data, m_length, m_scanStart);
     std::fill(std::begin(m_prediction), std::end(m_prediction), 0);
@@ -322,21 +338,36 @@ void JpegDecoder::DecodeJPEGScan() {
     const int columns = m_paddedWidth / mcuWidth;
     const int rows = m_paddedHeight / mcuHeight;
     const size_t stride = static_cast<size_t>(m_paddedWidth) * 4;
-    m_picture.resize(stride * m_paddedHeight); // within the reserve: cannot fail
+    m_band.resize(stride * mcuHeight);
     int count = 0;
     for (int row = 0; row < rows; ++row) {
-        uint8_t* line = m_picture.data() + static_cast<size_t>(row) * mcuHeight * stride;
         for (int col = 0; col < columns; ++col) {
-            DecodeMcu(line + static_cast<size_t>(col) * mcuWidth * 4, stride);
+            DecodeMcu(m_band.data() + static_cast<size_t>(col) * mcuWidth * 4, stride, layout);
             ++count;
             if (m_restartInterval != 0 && count % m_restartInterval == 0)
                 Restart();
         }
+        PlaceBand(row * mcuHeight, layout);
     }
     // The caller may release the file now.
     m_data = nullptr;
     m_length = 0;
-    m_pictureReady = true;
+}
+
+// Copies the decoded band of MCU rows into the picture: whole padded rows
+// appended for the decoder's own layout; for textures the rows inside the
+// picture, each to its place counted from the bottom.
+void JpegDecoder::PlaceBand(int firstRow, JpegColourConverter::Layout layout) {
+    const size_t stride = static_cast<size_t>(m_paddedWidth) * 4;
+    if (layout == JpegColourConverter::Layout::Bgr0) {
+        m_picture.insert(m_picture.end(), m_band.begin(), m_band.end());
+        return;
+    }
+    const size_t rowBytes = static_cast<size_t>(m_width) * 4;
+    const int bandRows = static_cast<int>(m_band.size() / stride);
+    for (int r = 0; r < bandRows && firstRow + r < m_height; ++r)
+        std::memcpy(m_picture.data() + static_cast<size_t>(m_height - 1 - firstRow - r) * rowBytes,
+                    m_band.data() + static_cast<size_t>(r) * stride, rowBytes);
 }
 
 void JpegDecoder::Restart() {
@@ -345,7 +376,7 @@ void JpegDecoder::Restart() {
 }
 
 // Luminance blocks in raster order, then one Cb and one Cr block.
-void JpegDecoder::DecodeMcu(uint8_t* dest, size_t destStride) {
+void JpegDecoder::DecodeMcu(uint8_t* dest, size_t destStride, JpegColourConverter::Layout layout) {
     constexpr int kStride = JpegColourConverter::kLumaStride;
     uint8_t luma[kStride * 16];
     uint8_t cb[64];
@@ -357,7 +388,7 @@ void JpegDecoder::DecodeMcu(uint8_t* dest, size_t destStride) {
             DecodeBlock(0, luma + by * 8 * kStride + bx * 8, kStride);
     DecodeBlock(1, cb, 8);
     DecodeBlock(2, cr, 8);
-    m_colour.WriteMcu(hy, vy, luma, cb, cr, dest, destStride);
+    m_colour.WriteMcu(hy, vy, luma, cb, cr, dest, destStride, layout);
 }
 
 void JpegDecoder::DecodeBlock(int component, uint8_t* out, int stride) {
@@ -369,15 +400,16 @@ void JpegDecoder::DecodeBlock(int component, uint8_t* out, int stride) {
     // run away.
     const int dc = m_prediction[component] + DecodeDcDifference(bits, m_dcTables[c.dc]);
     m_prediction[component] = static_cast<int16_t>(static_cast<uint16_t>(dc));
-    alignas(16) float coef[64];
-    std::memset(coef, 0, sizeof coef);
-    coef[0] = static_cast<float>(m_prediction[component]) * quant[0];
-    const bool anyAc = DecodeAcCoefficients(bits, m_acTables[c.ac], quant, coef);
+    int16_t* coef = m_coef;
+    coef[0] = static_cast<int16_t>(m_prediction[component]);
+    const bool anyAc = DecodeAcCoefficients(bits, m_acTables[c.ac], coef);
     m_bits = bits;
-    if (anyAc)
-        m_idct.Transform(coef, out, stride);
-    else
-        m_idct.TransformFlat(coef[0], out, stride);
+    if (anyAc) {
+        m_idct.Transform(coef, quant, out, stride);
+        return;
+    }
+    m_idct.TransformFlat(static_cast<float>(coef[0]) * quant[0], out, stride);
+    coef[0] = 0;
 }
 
 bool JpegDecoder::TakeJPEGPicture(int width, int height, std::vector<uint8_t>& pixels) {

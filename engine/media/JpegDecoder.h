@@ -5,9 +5,9 @@
 // against one Cb and one Cr block per MCU; everything else is refused.
 //
 // Use: DecodeJPEGHeader, then (when it succeeds with a non-zero size)
-// DecodeJPEGScan, then TakeJPEGPicture. The caller keeps the file's buffer
-// alive from the header until the scan is done. One object may decode many
-// files, one after the other.
+// DecodeJPEGScan and TakeJPEGPicture, or DecodeJPEGTexture alone. The caller
+// keeps the file's buffer alive from the header until the scan is done. One
+// object may decode many files, one after the other.
 #include "media/JpegBitReader.h"
 #include "media/JpegColourConverter.h"
 #include "media/JpegHuffmanTable.h"
@@ -30,6 +30,12 @@ public:
     // (unused), top row first, no row padding. Fails when no scan has been
     // decoded since the header or the size is larger than the decoded one.
     bool TakeJPEGPicture(int width, int height, std::vector<uint8_t>& pixels);
+
+    // Decodes the scan straight into the layout textures are made from: 4
+    // bytes per pixel R, G, B, 255, bottom row first, no row padding, at the
+    // size the header gave. The same pixels as TakeJPEGPicture's, without a
+    // second buffer or pass. False when no header is waiting for its scan.
+    bool DecodeJPEGTexture(std::vector<uint8_t>& pixels);
 
 private:
     static constexpr int kTableSlots = 4;
@@ -54,7 +60,9 @@ private:
     bool HasScanTables() const;
     bool AllocatePicture();
 
-    void DecodeMcu(uint8_t* dest, size_t destStride);
+    void DecodeScan(JpegColourConverter::Layout layout);
+    void PlaceBand(int firstRow, JpegColourConverter::Layout layout);
+    void DecodeMcu(uint8_t* dest, size_t destStride, JpegColourConverter::Layout layout);
     void DecodeBlock(int component, uint8_t* out, int stride);
     void Restart();
 
@@ -77,11 +85,17 @@ private:
     // Reserved by the header, filled by the scan; handed out whole when no
     // padding has to be cut off.
     std::vector<uint8_t> m_picture;
+    // One row of MCUs at the padded width, decoded before it is placed in
+    // the picture: small enough to stay in the cache while it is written.
+    std::vector<uint8_t> m_band;
     bool m_scanPending = false; // header done, scan not yet decoded
     bool m_pictureReady = false;
 
     JpegBitReader m_bits;
     int m_prediction[3] = {};
+    // The block being decoded, all zero between blocks: the transform clears
+    // what it reads.
+    alignas(16) int16_t m_coef[64] = {};
     JpegIdct m_idct;
     JpegColourConverter m_colour;
 };

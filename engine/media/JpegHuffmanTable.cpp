@@ -32,19 +32,26 @@ bool JpegHuffmanTable::Build(const uint8_t* counts, const uint8_t* symbols) {
 }
 
 void JpegHuffmanTable::BuildFastCoefficients() {
+    constexpr int kEndOfBlock = 64, kSixteenZeros = 0xF0;
     for (uint32_t look = 0; look < (1u << kFastBits); ++look) {
         m_fastCoefficient[look] = 0;
         const int codeLength = m_fast[look] >> 8;
-        const int run = (m_fast[look] >> 4) & 15;
-        const int size = m_fast[look] & 15;
+        const int symbol = m_fast[look] & 0xFF;
+        const int run = symbol >> 4;
+        const int size = symbol & 15;
         const int total = codeLength + size;
-        if (codeLength == 0 || size == 0 || total > kFastBits)
+        if (codeLength == 0 || total > kFastBits)
             continue;
+        if (size == 0) {
+            const int advance = symbol == kSixteenZeros ? 15 : kEndOfBlock;
+            m_fastCoefficient[look] = advance * 256 + codeLength;
+            continue;
+        }
         // The value bits follow the code; a leading 0 bit means negative.
         int value = static_cast<int>((look >> (kFastBits - total)) & ((1u << size) - 1));
         if (value < (1 << (size - 1)))
             value -= (1 << size) - 1;
-        m_fastCoefficient[look] = value * 256 + run * 16 + total;
+        m_fastCoefficient[look] = value * 65536 + run * 256 + total;
     }
 }
 

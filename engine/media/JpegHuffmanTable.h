@@ -26,9 +26,11 @@ public:
         return entry & 0xFF;
     }
 
-    // For AC tables: when the next kFastBits bits hold both the code of a
-    // non-zero coefficient and its value bits, gives the value times 256 plus
-    // the zero run times 16 plus the bits to skip; else 0.
+    // For AC tables: when the next kFastBits bits hold a whole code together
+    // with its value bits, gives the value times 65536 plus the positions to
+    // advance times 256 plus the bits to skip; else 0. The end of block
+    // advances by 64, past any block; sixteen zeros (ZRL) advance by 15 with
+    // the value 0. Symbols of no value bits other than ZRL end the block.
     int32_t PeekCoefficient(const JpegBitReader& bits) const {
         return m_fastCoefficient[bits.Peek(kFastBits)];
     }

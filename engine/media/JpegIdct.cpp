@@ -7,9 +7,14 @@ const double JpegIdct::kScale[8] = {1.0, 1.387039845, 1.306562965, 1.175875602,
 
 namespace {
 
-// Four lanes at a time; GCC and Clang both provide these vector types.
+// Four or eight lanes at a time; GCC and Clang both provide these vector
+// types, and turn the shuffles below into single unpack instructions.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
+using UInt4 = uint32_t __attribute__((vector_size(16)));
+using Short8 = int16_t __attribute__((vector_size(16)));
+using Short16 = int16_t __attribute__((vector_size(32)));
+using Byte16 = uint8_t __attribute__((vector_size(16)));
 
 constexpr float kSqrt2 = 1.414213562f;
 constexpr float kTwoCos1 = 1.847759065f; // 2 cos(pi/8)
@@ -49,6 +54,14 @@ inline void Idct8(Float4* v) {
     v[4] = even3 - odd4;
 }
 
+// The pass for columns whose coefficients below the first row are all zero:
+// every sum and difference above then adds or subtracts exact zeros, so each
+// output is the first row's value, bit for bit.
+inline void Idct8OnlyFirst(Float4* v) {
+    for (int r = 1; r < 8; ++r)
+        v[r] = v[0];
+}
+
 // out[c] = column c of the 4 x 4 block whose rows are in[0..3].
 inline void Transpose4(const Float4* in, Float4* out) {
     const Float4 ab01 = __builtin_shufflevector(in[0], in[1], 0, 4, 1, 5);
@@ -61,45 +74,156 @@ inline void Transpose4(const Float4* in, Float4* out) {
     out[3] = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
 }
 
-// Cut to an integer, descaled by 8 with rounding, kept to 10 bits. Values
-// stay far inside int: coefficients are below 2^15 and steps below 2^9, which
-// bounds the transform's output by about 2^30.
-inline int TenBits(float value) {
-    return ((static_cast<int>(value) + 4) >> 3) & 1023;
+// Lanes 0-3 (or 4-7) sign-extended to 32 bits: each one is put in the top
+// half of a 32-bit lane and shifted back down, which compilers turn into an
+// unpack and a shift rather than a conversion per lane.
+inline Int4 WidenFirst(Short8 v) {
+    return (Int4)__builtin_shufflevector(Short8{}, v, 0, 8, 1, 9, 2, 10, 3, 11) >> 16;
+}
+inline Int4 WidenSecond(Short8 v) {
+    return (Int4)__builtin_shufflevector(Short8{}, v, 4, 12, 5, 13, 6, 14, 7, 15) >> 16;
 }
 
-inline Int4 TenBits(Float4 values) {
-    return ((__builtin_convertvector(values, Int4) + 4) >> 3) & 1023;
+// Row r of the coefficients, dequantised: columns 0-3 and 4-7. The row is
+// cleared once read (a store per row; clearing the block at once would
+// become a slower string instruction).
+inline Short8 TakeRow(int16_t* coef, const float* quant, int r, Float4* left, Float4* right) {
+    Short8 row;
+    std::memcpy(&row, coef + r * 8, sizeof row);
+    const Short8 zero = {};
+    std::memcpy(coef + r * 8, &zero, sizeof zero);
+    Float4 stepsLeft, stepsRight;
+    std::memcpy(&stepsLeft, quant + r * 8, sizeof stepsLeft);
+    std::memcpy(&stepsRight, quant + r * 8 + 4, sizeof stepsRight);
+    *left = __builtin_convertvector(WidenFirst(row), Float4) * stepsLeft;
+    *right = __builtin_convertvector(WidenSecond(row), Float4) * stepsRight;
+    return row;
+}
+
+// A transform output as a sample before clamping: cut to an integer,
+// descaled by 8 with rounding, kept to 10 bits as a signed number, shifted
+// up by 128. Values stay far inside int: coefficients are below 2^15 and
+// steps below 2^9, which bounds the transform's output by about 2^30.
+// (The vector casts keep the bits, so the sums wrap and the sign is taken
+// from bit 9 of the descaled value.)
+inline Int4 Level(Float4 values) {
+    const UInt4 descaled = ((UInt4) __builtin_convertvector(values, Int4) + 4) << 19;
+    return ((Int4)descaled >> 22) + 128;
+}
+
+// Rows 0-3 and 4-7 of one column, as sixteen-bit lanes in the order rows 0,
+// 4, 1, 5, 2, 6, 3, 7 (each value fits in 16 bits).
+inline Short8 Column(Float4 top, Float4 bottom) {
+    const UInt4 both = ((UInt4)Level(top) & 0xFFFF) | ((UInt4)Level(bottom) << 16);
+    return (Short8)both;
+}
+
+// Two columns of samples clamped to 0..255, eight bytes each.
+inline Byte16 Clamp255(Short8 first, Short8 second) {
+    const Short8 zero = {}, top = zero + 255;
+    first = first < zero ? zero : first;
+    first = first > top ? top : first;
+    second = second < zero ? zero : second;
+    second = second > top ? top : second;
+    const Short16 both = __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                 11, 12, 13, 14, 15);
+    return __builtin_convertvector(both, Byte16);
+}
+
+// Interleaves units of one, two or four bytes from the first (or second)
+// halves of a and b.
+inline Byte16 Zip1Low(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+inline Byte16 Zip1High(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
+                                   31);
+}
+inline Byte16 Zip2Low(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
+}
+inline Byte16 Zip2High(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30,
+                                   31);
+}
+inline Byte16 Zip4Low(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
+}
+inline Byte16 Zip4High(Byte16 a, Byte16 b) {
+    return __builtin_shufflevector(a, b, 8, 9, 10, 11, 24, 25, 26, 27, 12, 13, 14, 15, 28, 29, 30,
+                                   31);
+}
+
+// Two rows of eight samples: the first half of pair to row `first`, the
+// second half to row first + 4.
+inline void StoreRows(Byte16 pair, uint8_t* out, int stride, int first) {
+    std::memcpy(out + first * stride, &pair, 8);
+    std::memcpy(out + (first + 4) * stride, reinterpret_cast<const uint8_t*>(&pair) + 8, 8);
+}
+
+// Writes the block from its columns (top[x]: rows 0-3 of column x,
+// bottom[x]: rows 4-7): the columns become clamped bytes, then an 8 x 8
+// transpose of bytes turns them into rows.
+inline void StoreBlock(const Float4* top, const Float4* bottom, uint8_t* out, int stride) {
+    Short8 columns[8];
+    for (int x = 0; x < 8; ++x)
+        columns[x] = Column(top[x], bottom[x]);
+    const Byte16 c02 = Clamp255(columns[0], columns[2]), c13 = Clamp255(columns[1], columns[3]);
+    const Byte16 c46 = Clamp255(columns[4], columns[6]), c57 = Clamp255(columns[5], columns[7]);
+    // Pairs of columns 0-1, 2-3, 4-5 and 6-7, then runs of 0-3 and 4-7, for
+    // the rows in the order 0, 4, 1, 5, 2, 6, 3, 7.
+    const Byte16 a = Zip1Low(c02, c13), b = Zip1High(c02, c13);
+    const Byte16 c = Zip1Low(c46, c57), d = Zip1High(c46, c57);
+    const Byte16 e = Zip2Low(a, b), f = Zip2High(a, b);
+    const Byte16 g = Zip2Low(c, d), h = Zip2High(c, d);
+    StoreRows(Zip4Low(e, g), out, stride, 0);
+    StoreRows(Zip4High(e, g), out, stride, 1);
+    StoreRows(Zip4Low(f, h), out, stride, 2);
+    StoreRows(Zip4High(f, h), out, stride, 3);
+}
+
+// Writes the block whose columns after the first are all zero: the row pass
+// then adds and subtracts only exact zeros to each row's first value, so every
+// row is that value eight times. top and bottom hold rows 0-3 and 4-7 of the
+// transformed first column.
+inline void StoreRowsOfOneValue(Float4 top, Float4 bottom, uint8_t* out, int stride) {
+    const Short8 zero = {};
+    const Byte16 samples = Clamp255(Column(top, bottom), zero);
+    // samples[i] is the value of row 0, 4, 1, 5, 2, 6, 3, 7 in turn.
+    static const int kRowOf[8] = {0, 4, 1, 5, 2, 6, 3, 7};
+    for (int i = 0; i < 8; ++i)
+        std::memset(out + kRowOf[i] * stride, samples[i], 8);
+}
+
+// True when lanes first..first+3 of v are all zero.
+inline bool QuarterIsZero(Short8 v, int first) {
+    uint64_t bits;
+    std::memcpy(&bits, reinterpret_cast<const uint8_t*>(&v) + first * 2, sizeof bits);
+    return bits == 0;
 }
 
 } // namespace
 
-JpegIdct::JpegIdct() {
-    uint8_t* t = m_rangeLimit;
-    std::memset(t, 0, 256);
-    for (int i = 0; i < 256; ++i)
-        t[256 + i] = static_cast<uint8_t>(i);
-    std::memset(t + 512, 255, 384);
-    std::memset(t + 896, 0, 384);
-    for (int i = 0; i < 128; ++i)
-        t[1280 + i] = static_cast<uint8_t>(i);
-}
-
-uint8_t JpegIdct::ToSample(float value) const {
-    return m_rangeLimit[kRangeCentre + TenBits(value)];
-}
-
 // Columns first, then rows, four lanes at a time: the block is held as a
 // left and a right half (columns 0-3 and 4-7 of each row), then turned into a
 // top and a bottom half (rows 0-3 and 4-7 of each column).
-void JpegIdct::Transform(const float* coef, uint8_t* out, int stride) const {
+void JpegIdct::Transform(int16_t* coef, const float* quant, uint8_t* out, int stride) const {
     Float4 left[8], right[8];
-    for (int r = 0; r < 8; ++r) {
-        std::memcpy(&left[r], coef + r * 8, sizeof(Float4));
-        std::memcpy(&right[r], coef + r * 8 + 4, sizeof(Float4));
+    const Short8 row0 = TakeRow(coef, quant, 0, &left[0], &right[0]);
+    Short8 below = {}; // the rows after the first, or-ed together
+    for (int r = 1; r < 8; ++r)
+        below |= TakeRow(coef, quant, r, &left[r], &right[r]);
+    QuarterIsZero(below, 0) ? Idct8OnlyFirst(left) : Idct8(left);
+    // Lanes 1-7: the columns after the first, in any row.
+    const Short8 beside = below | row0;
+    if (QuarterIsZero(beside, 1) && QuarterIsZero(beside, 4)) {
+        Float4 top[4], bottom[4];
+        Transpose4(left, top);
+        Transpose4(left + 4, bottom);
+        StoreRowsOfOneValue(top[0], bottom[0], out, stride);
+        return;
     }
-    Idct8(left);
-    Idct8(right);
+    QuarterIsZero(below, 4) ? Idct8OnlyFirst(right) : Idct8(right);
     Float4 top[8], bottom[8];
     Transpose4(left, top);
     Transpose4(right, top + 4);
@@ -107,19 +231,12 @@ void JpegIdct::Transform(const float* coef, uint8_t* out, int stride) const {
     Transpose4(right + 4, bottom + 4);
     Idct8(top);
     Idct8(bottom);
-    const uint8_t* limit = m_rangeLimit + kRangeCentre;
-    for (int x = 0; x < 8; ++x) {
-        const Int4 upper = TenBits(top[x]);
-        const Int4 lower = TenBits(bottom[x]);
-        for (int r = 0; r < 4; ++r) {
-            out[r * stride + x] = limit[upper[r]];
-            out[(r + 4) * stride + x] = limit[lower[r]];
-        }
-    }
+    StoreBlock(top, bottom, out, stride);
 }
 
 void JpegIdct::TransformFlat(float dc, uint8_t* out, int stride) const {
-    const uint8_t sample = ToSample(dc);
+    const Int4 level = Level(Float4{} + dc);
+    const int sample = level[0] < 0 ? 0 : level[0] > 255 ? 255 : level[0];
     for (int r = 0; r < 8; ++r)
         std::memset(out + r * stride, sample, 8);
 }

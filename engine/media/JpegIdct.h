@@ -11,22 +11,13 @@ public:
     // multiplied by kScale[j] * kScale[k] before Transform.
     static const double kScale[8];
 
-    JpegIdct();
+    // Turns 64 quantised coefficients (row by row) into 8 rows of 8 samples,
+    // the rows `stride` bytes apart. Each coefficient is dequantised as
+    // float(coef) * quant, quant holding the scaled steps row by row. The
+    // coefficients are left all zero, ready for the next block.
+    void Transform(int16_t* coef, const float* quant, uint8_t* out, int stride) const;
 
-    // Turns 64 scaled coefficients (row by row) into 8 rows of 8 samples,
-    // the rows `stride` bytes apart.
-    void Transform(const float* coef, uint8_t* out, int stride) const;
-
-    // The same for a block whose only non-zero coefficient is the first one:
-    // every sample comes out equal.
+    // The same for a block whose only non-zero coefficient is the first one,
+    // given dequantised: every sample comes out equal.
     void TransformFlat(float dc, uint8_t* out, int stride) const;
-
-private:
-    uint8_t ToSample(float value) const;
-
-    // 256 zeros, 0..255, 384 times 255, 384 zeros, 0..127: indexed from
-    // kRangeCentre by a 10-bit value, it adds 128 and clamps, so that small
-    // overshoots either way saturate instead of wrapping.
-    static constexpr int kRangeCentre = 384;
-    uint8_t m_rangeLimit[1408];
 };

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace {
@@ -34,12 +36,38 @@ bool StatRegularFile(const std::string& path, fs::file_time_type* time, uintmax_
     return !error;
 }
 
+// The archive read by the last call, kept so that its directory is parsed
+// and indexed once rather than on every load. Loads from several threads
+// take turns.
+struct KeptArchive {
+    std::mutex lock;
+    std::string hostPath;
+    std::unique_ptr<BigArchive> archive;
+};
+
+KeptArchive& Kept() {
+    static KeptArchive kept;
+    return kept;
+}
+
+// The kept archive when it is of hostPath and its file still holds the same
+// directory; otherwise the archive is read anew (and kept).
+BigArchive& CurrentArchive(KeptArchive& kept, const std::string& hostPath) {
+    if (!kept.archive || kept.hostPath != hostPath || !kept.archive->MatchesFile()) {
+        kept.archive = std::make_unique<BigArchive>(hostPath, false);
+        kept.hostPath = hostPath;
+    }
+    return *kept.archive;
+}
+
 } // namespace
 
 std::optional<std::vector<uint8_t>> LoadDataFile(const std::string& path,
                                                  const std::string& archivePath) {
     const std::string archiveHost = DataFolder::ToHostPath(archivePath);
-    BigArchive archive(archiveHost, false);
+    KeptArchive& kept = Kept();
+    const std::lock_guard<std::mutex> lock(kept.lock);
+    BigArchive& archive = CurrentArchive(kept, archiveHost);
     const std::string entryName = DataFolder::ToEntryName(path);
     const std::string looseHost = DataFolder::ToHostPath(path);
 

@@ -139,3 +139,127 @@ TEST(BigArchive, AnEntryThatCannotBeReadIsAbsentAndTheOthersStillLoad) {
         EXPECT_EQ(*archive.GetEntry(2), Sequence(1000, 7)) << what;
     }
 }
+
+TEST(BigArchive, FindsEveryEntryOfALargeArchiveByItsExactName) {
+    const std::string withNul("\\a\0b", 4);
+    const std::vector<std::string> special = {"\\a.tga",      "\\A.tga", "/a.tga", "\\a.tga",
+                                              "\\sub\\a.tga", withNul,   "",       "\\sub\\a.tga"};
+    ArchiveWriter writer;
+    for (const std::string& name : special)
+        writer.Add(name, {});
+    const int fillers = 300;
+    for (int i = 0; i < fillers; ++i)
+        writer.Add("\\dir" + std::to_string(i % 7) + "\\file" + std::to_string(i) + ".tga", {});
+    const auto bytes = writer.Build();
+    TempDir dir;
+    BigArchive archive(dir.Write("zandrel.BIG", bytes), false);
+    ASSERT_EQ(archive.GetCount(), static_cast<int>(special.size()) + fillers);
+
+    const std::pair<std::string, int> lookups[] = {
+        {"\\a.tga", 0},
+        {"\\A.tga", 1},
+        {"/a.tga", 2},
+        {"\\sub\\a.tga", 4},
+        {withNul, 5},
+        {"", 6},
+        {"\\a.tg", -1},
+        {"\\a.tga ", -1},
+        {"a.tga", -1},
+        {"\\sub/a.tga", -1},
+        {std::string("\\a"), -1},
+        {"\\dir1\\file7.tga", -1},
+        {"\\dir0\\file0.tga", 8},
+        {"\\dir5\\file299.tga", 8 + 299},
+    };
+    for (const auto& [name, index] : lookups)
+        EXPECT_EQ(archive.FindEntry(name), index) << name;
+    for (int i = 8; i < archive.GetCount(); ++i)
+        ASSERT_EQ(archive.FindEntry(archive.GetEntryInfo(i).name), i);
+    EXPECT_EQ(BigArchive::FromBytes(bytes.data(), bytes.size()).FindEntry("\\A.tga"), 1);
+}
+
+TEST(BigArchive, MatchesItsFileOnlyWhileTheFileHoldsTheSameDirectory) {
+    namespace fs = std::filesystem;
+    const auto good = SampleArchive();
+    // Same length, one letter of the first name changed.
+    auto renamed = good;
+    renamed[4 + 4 + 1] = 'S';
+    auto newData = good;
+    newData.back() ^= 0xFF;
+    auto longer = good;
+    longer.push_back(0);
+    struct Change {
+        const char* what;
+        std::vector<uint8_t> bytes; // the file afterwards; empty for none
+        bool matches;
+    };
+    const Change changes[] = {
+        {"left alone", good, true},
+        {"written again with the same bytes", good, true},
+        {"only an entry's stored bytes differ", newData, true},
+        {"a name differs, size and time kept", renamed, false},
+        {"a byte longer", longer, false},
+        {"removed", {}, false},
+    };
+    for (const Change& change : changes) {
+        TempDir dir;
+        const std::string path = dir.Write("zandrel.BIG", good);
+        const auto time = fs::last_write_time(path);
+        const BigArchive archive(path, false);
+        if (change.bytes.empty())
+            fs::remove(path);
+        else if (std::string(change.what) != "left alone")
+            dir.Write("zandrel.BIG", change.bytes);
+        if (!change.bytes.empty())
+            fs::last_write_time(path, time);
+        EXPECT_EQ(archive.MatchesFile(), change.matches) << change.what;
+    }
+
+    TempDir dir;
+    const BigArchive missing(dir / "zandrel.BIG", false);
+    EXPECT_TRUE(missing.MatchesFile()); // still missing
+    dir.Write("zandrel.BIG", good);
+    EXPECT_FALSE(missing.MatchesFile());
+    const BigArchive damaged(dir.Write("damaged.BIG", {1, 2, 3}), false);
+    EXPECT_FALSE(damaged.MatchesFile()); // always read again
+    EXPECT_FALSE(BigArchive::FromBytes(good.data(), good.size()).MatchesFile());
+}
+
+// The file is read in pieces; whatever the bytes, the file reader must see
+// what the reader of the same bytes in memory sees.
+TEST(BigArchive, AFileAndItsBytesReadAlike) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> cases;
+    cases.emplace_back("sample", SampleArchive());
+    ArchiveWriter big; // a directory of about 30 KiB: names cross the pieces
+    for (int i = 0; i < 600; ++i)
+        big.Add("\\a folder with a long name\\picture number " + std::to_string(i) + ".tga",
+                Sequence(static_cast<size_t>(i % 5)));
+    cases.emplace_back("large directory", big.Build());
+    const auto good = SampleArchive();
+    for (size_t cut : {size_t{0}, size_t{3}, size_t{30}, good.size() - 1})
+        cases.emplace_back("cut at " + std::to_string(cut),
+                           std::vector<uint8_t>(good.begin(), good.begin() + cut));
+    for (int32_t count : {-1, 5, 500, 0x7FFFFFFF}) {
+        auto b = good;
+        PutInt(b, 0, count);
+        cases.emplace_back("count " + std::to_string(count), b);
+    }
+    TempDir dir;
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        BigArchive file(dir.Write("zandrel.BIG", bytes), false);
+        BigArchive memory = BigArchive::FromBytes(bytes.data(), bytes.size());
+        ASSERT_EQ(file.GetCount(), memory.GetCount());
+        EXPECT_EQ(file.IsDamaged(), memory.IsDamaged());
+        for (int i = 0; i < file.GetCount(); ++i) {
+            EXPECT_EQ(file.GetEntryInfo(i).name, memory.GetEntryInfo(i).name);
+            EXPECT_EQ(file.FindEntry(file.GetEntryInfo(i).name),
+                      memory.FindEntry(memory.GetEntryInfo(i).name));
+            const std::vector<uint8_t>* data = file.GetEntry(i);
+            ASSERT_EQ(data != nullptr, memory.GetEntryInfo(i).data.has_value());
+            if (data) {
+                EXPECT_EQ(*data, *memory.GetEntryInfo(i).data);
+            }
+        }
+    }
+}

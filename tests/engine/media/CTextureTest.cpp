@@ -152,3 +152,30 @@ TEST_F(Textures, AJpegsTopLeftPixelEndsInTheLastUploadedRow) {
     const uint8_t* firstRowFirst = &texels[0];
     EXPECT_GT(firstRowFirst[1], 200); // white at the picture's bottom-left
 }
+
+// Whether every texel is opaque, which lets a picture be drawn without
+// blending: pictures without alpha, and JPEGs (decoded with alpha 255), are.
+TEST_F(Textures, KnowsWhetherEveryTexelIsOpaque) {
+    const struct {
+        int bytesPerPixel;
+        uint8_t alpha;
+        bool opaque;
+    } cases[] = {{3, 0, true}, {4, 255, true}, {4, 254, false}};
+    for (const auto& c : cases) {
+        imageRec image;
+        image.width = image.height = 2;
+        image.bytesPerPixel = c.bytesPerPixel;
+        image.pixels.assign(static_cast<size_t>(4 * c.bytesPerPixel), 255);
+        if (c.bytesPerPixel == 4)
+            image.pixels[7] = c.alpha; // the second texel's alpha
+        CTexture texture;
+        EXPECT_FALSE(texture.IsOpaque()); // nothing loaded yet
+        texture.Upload(image);
+        EXPECT_EQ(texture.IsOpaque(), c.opaque) << c.bytesPerPixel << " " << int(c.alpha);
+    }
+    JpegOptions options;
+    dir.Write("photo.jpg", JpegEncoder::Encode(JpegEncoder::TestPicture(16, 16), options));
+    CTexture photo;
+    ASSERT_TRUE(photo.Load(".\\data\\photo.jpg"));
+    EXPECT_TRUE(photo.IsOpaque());
+}

@@ -415,4 +415,53 @@ TEST(JpegDecoder, SurvivesScanDataThatEndsEarly) {
     }
 }
 
+// ---------------------------------------------------------------------------
+
+// What loading a texture made of the decoder's picture: bottom row first,
+// R, G, B, 255.
+std::vector<uint8_t> AsTextureRows(const Decoded& picture) {
+    std::vector<uint8_t> rows(picture.bgrx.size());
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
+    for (int row = 0; row < picture.height; ++row)
+        for (size_t i = 0; i < rowBytes; i += 4) {
+            const uint8_t* from = &picture.bgrx[row * rowBytes + i];
+            uint8_t* to = &rows[(picture.height - 1 - row) * rowBytes + i];
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = 255;
+        }
+    return rows;
+}
+
+TEST(JpegDecoder, DecodesStraightIntoTextureRowsWithTheSamePixels) {
+    const MatchCase cases[] = {
+        {"Padded100x75Y2x2", 100, 75, Sampling(2, 2)},
+        {"Yuv422Odd", 41, 33, Sampling(2, 1, 80, 1)},
+        {"Y1x2", 37, 50, Sampling(1, 2, 75)},
+        {"Yuv444", 97, 61, Sampling(1, 1, 100)},
+        {"OnePixel", 1, 1, Sampling(2, 2)},
+        {"Wide", 300, 16, Sampling(2, 2, 90, 3)},
+    };
+    JpegDecoder decoder; // one decoder for all, and for both ways
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto jpeg = Encode(c.width, c.height, c.options);
+        const Decoded picture = DecodeOurs(decoder, jpeg);
+        ASSERT_TRUE(picture.ok);
+        int width = 0, height = 0;
+        ASSERT_TRUE(decoder.DecodeJPEGHeader(jpeg.data(), jpeg.size(), &width, &height));
+        std::vector<uint8_t> rows;
+        ASSERT_TRUE(decoder.DecodeJPEGTexture(rows));
+        EXPECT_EQ(rows, AsTextureRows(picture));
+        // The scan is used up: nothing more to decode or take.
+        std::vector<uint8_t> again;
+        EXPECT_FALSE(decoder.DecodeJPEGTexture(again));
+        EXPECT_FALSE(decoder.TakeJPEGPicture(width, height, again));
+    }
+    JpegDecoder fresh;
+    std::vector<uint8_t> rows;
+    EXPECT_FALSE(fresh.DecodeJPEGTexture(rows)); // no header read
+}
+
 } // namespace

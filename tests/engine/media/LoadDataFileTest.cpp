@@ -85,3 +85,26 @@ TEST_F(DataFiles, ADamagedArchiveFallsBackToTheLooseFile) {
     MakeLoose("button1.tga", std::chrono::seconds(-10));
     EXPECT_EQ(LoadDataFile(".\\data\\button1.tga"), kLoose);
 }
+
+// The loader keeps the archive's directory between calls; whatever happens to
+// the file on disk, each load serves what the file holds at that moment.
+TEST_F(DataFiles, EachLoadSeesTheArchiveAsItIsOnDisk) {
+    MakeArchive({"\\one.tga", "\\two.tga"});
+    EXPECT_EQ(LoadDataFile(".\\data\\two.tga"), kPacked);
+    // Same size and same time: only the directory's bytes tell the difference.
+    const auto time = fs::last_write_time(archive);
+    MakeArchive({"\\one.tga", "\\six.tga"});
+    fs::last_write_time(archive, time);
+    EXPECT_EQ(LoadDataFile(".\\data\\two.tga"), std::nullopt);
+    EXPECT_EQ(LoadDataFile(".\\data\\six.tga"), kPacked);
+    fs::remove(archive);
+    EXPECT_EQ(LoadDataFile(".\\data\\one.tga"), std::nullopt);
+    MakeArchive({"\\one.tga"});
+    EXPECT_EQ(LoadDataFile(".\\data\\one.tga"), kPacked);
+    // Another data folder has an archive of its own.
+    TempDir other;
+    DataFolder::Set(other.Path().string());
+    EXPECT_EQ(LoadDataFile(".\\data\\one.tga"), std::nullopt);
+    DataFolder::Set(dir.Path().string());
+    EXPECT_EQ(LoadDataFile(".\\data\\one.tga"), kPacked);
+}
