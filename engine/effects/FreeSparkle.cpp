@@ -92,9 +92,12 @@ void FreeSparkle::LeaveTraces() {
         m_trail.AddPoint(m_position);
 }
 
-void FreeSparkle::Draw(float) {
+void FreeSparkle::DrawBeneath(float) {
     const AppHost* host = m_owner != nullptr ? m_owner->GetHost() : nullptr;
     m_trail.Draw(m_drawAlpha * m_alpha, host != nullptr ? host->GetTrailTexture() : nullptr);
+}
+
+void FreeSparkle::Draw(float) {
     DrawSprite();
 }
 

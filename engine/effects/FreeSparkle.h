@@ -30,6 +30,8 @@ public:
     void SetTarget(float x, float y) { m_target.Set(x, y); }
 
     bool Update(float dt) override;
+    // The trail lies beneath its nidget's effects; the sparkle over them.
+    void DrawBeneath(float dt) override;
     void Draw(float dt) override;
 
     const Vec2& GetPosition() const { return m_position; }

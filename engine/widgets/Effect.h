@@ -14,6 +14,9 @@ public:
     // True when the effect has finished.
     virtual bool Update(float dt) = 0;
     virtual void Draw(float dt) = 0;
+    // What the effect lays under every effect of its nidget (a sparkle's
+    // trail), drawn before any of them.
+    virtual void DrawBeneath(float dt) { (void)dt; }
     // A mere particle, which the owner may drop early (the oldest first) when
     // it carries too many at once.
     virtual bool IsParticle() const { return false; }

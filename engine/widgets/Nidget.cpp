@@ -155,11 +155,15 @@ void Nidget::UpdateEffects(float dt) {
     }
 }
 
-// The particles last, one after another: they share one picture, so the
-// driver gets them in one batch instead of one between every two other
-// effects (a particle is shed behind the sparkle that made it, after it in
-// the list, so it was drawn over the others nearly always anyway).
+// In three runs: what lies beneath (the sparkles' trails), the effects
+// themselves, then the particles. Each run shares its pictures, so the driver
+// gets a few long batches instead of one between every two effects, which a
+// software rasteriser pays dearly for. (A particle is shed behind the sparkle
+// that made it, after it in the list, and a trail is faint and behind its own
+// sparkle, so the picture hardly changes.)
 void Nidget::DrawEffects(float dt) {
+    for (size_t i = 0; i < m_effects.size(); ++i)
+        m_effects[i]->DrawBeneath(dt);
     for (size_t i = 0; i < m_effects.size(); ++i)
         if (!m_effects[i]->IsParticle())
             m_effects[i]->Draw(dt);
