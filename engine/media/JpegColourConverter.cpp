@@ -1,15 +1,12 @@
 #include "media/JpegColourConverter.h"
 
+#include "media/ByteLanes.h"
+
 #include <cstring>
 
 namespace {
 
-// Sixteen or eight lanes at a time; GCC and Clang both provide these vector
-// types, and turn the shuffles below into single unpack instructions.
-using Short8 = int16_t __attribute__((vector_size(16)));
-using Short16 = int16_t __attribute__((vector_size(32)));
-using Byte16 = uint8_t __attribute__((vector_size(16)));
-using Byte8 = uint8_t __attribute__((vector_size(8)));
+using namespace ByteLanes;
 
 // The products are cut toward zero, as integer conversion does.
 int Product(double factor, int chroma) {
@@ -27,43 +24,14 @@ inline Short8 Widen(Byte8 v) {
     return __builtin_convertvector(v, Short8);
 }
 
-// Sixteen sums, each clamped to 0..255.
-inline Byte16 Clamp255(Short8 low, Short8 high) {
-    const Short8 zero = {}, top = zero + 255;
-    low = low < zero ? zero : low;
-    low = low > top ? top : low;
-    high = high < zero ? zero : high;
-    high = high > top ? top : high;
-    const Short16 both =
-        __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    return __builtin_convertvector(both, Byte16);
-}
-
-// Byte i of a, then byte i of b, for the first (or last) eight i.
-inline Byte16 ZipLow(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-}
-inline Byte16 ZipHigh(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
-                                   31);
-}
-// The same for pairs of bytes.
-inline Byte16 ZipPairsLow(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
-}
-inline Byte16 ZipPairsHigh(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30,
-                                   31);
-}
-
 // Writes `count` (8 or 16) pixels whose channels are in the lanes of first,
 // second and third, with `fourth` as the last byte of each pixel.
 inline void Interleave(Byte16 first, Byte16 second, Byte16 third, Byte16 fourth, int count,
                        uint8_t* out) {
-    const Byte16 pairsLow = ZipLow(first, second), restLow = ZipLow(third, fourth);
-    const Byte16 pixels[4] = {ZipPairsLow(pairsLow, restLow), ZipPairsHigh(pairsLow, restLow),
-                              ZipPairsLow(ZipHigh(first, second), ZipHigh(third, fourth)),
-                              ZipPairsHigh(ZipHigh(first, second), ZipHigh(third, fourth))};
+    const Byte16 pairsLow = Zip1Low(first, second), restLow = Zip1Low(third, fourth);
+    const Byte16 pixels[4] = {Zip2Low(pairsLow, restLow), Zip2High(pairsLow, restLow),
+                              Zip2Low(Zip1High(first, second), Zip1High(third, fourth)),
+                              Zip2High(Zip1High(first, second), Zip1High(third, fourth))};
     std::memcpy(out, pixels, static_cast<size_t>(count) * 4);
 }
 

@@ -1,5 +1,7 @@
 #include "media/JpegIdct.h"
 
+#include "media/ByteLanes.h"
+
 #include <cstring>
 
 const double JpegIdct::kScale[8] = {1.0, 1.387039845, 1.306562965, 1.175875602,
@@ -7,14 +9,11 @@ const double JpegIdct::kScale[8] = {1.0, 1.387039845, 1.306562965, 1.175875602,
 
 namespace {
 
-// Four or eight lanes at a time; GCC and Clang both provide these vector
-// types, and turn the shuffles below into single unpack instructions.
+using namespace ByteLanes;
+// Four float or integer lanes at a time.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
 using UInt4 = uint32_t __attribute__((vector_size(16)));
-using Short8 = int16_t __attribute__((vector_size(16)));
-using Short16 = int16_t __attribute__((vector_size(32)));
-using Byte16 = uint8_t __attribute__((vector_size(16)));
 
 constexpr float kSqrt2 = 1.414213562f;
 constexpr float kTwoCos1 = 1.847759065f; // 2 cos(pi/8)
@@ -116,42 +115,6 @@ inline Int4 Level(Float4 values) {
 inline Short8 Column(Float4 top, Float4 bottom) {
     const UInt4 both = ((UInt4)Level(top) & 0xFFFF) | ((UInt4)Level(bottom) << 16);
     return (Short8)both;
-}
-
-// Two columns of samples clamped to 0..255, eight bytes each.
-inline Byte16 Clamp255(Short8 first, Short8 second) {
-    const Short8 zero = {}, top = zero + 255;
-    first = first < zero ? zero : first;
-    first = first > top ? top : first;
-    second = second < zero ? zero : second;
-    second = second > top ? top : second;
-    const Short16 both = __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                                 11, 12, 13, 14, 15);
-    return __builtin_convertvector(both, Byte16);
-}
-
-// Interleaves units of one, two or four bytes from the first (or second)
-// halves of a and b.
-inline Byte16 Zip1Low(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-}
-inline Byte16 Zip1High(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
-                                   31);
-}
-inline Byte16 Zip2Low(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
-}
-inline Byte16 Zip2High(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30,
-                                   31);
-}
-inline Byte16 Zip4Low(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
-}
-inline Byte16 Zip4High(Byte16 a, Byte16 b) {
-    return __builtin_shufflevector(a, b, 8, 9, 10, 11, 24, 25, 26, 27, 12, 13, 14, 15, 28, 29, 30,
-                                   31);
 }
 
 // Two rows of eight samples: the first half of pair to row `first`, the

@@ -274,13 +274,12 @@ std::string SdlPlatform::RendererName() {
 }
 
 void SdlPlatform::WaitForMessage(unsigned milliseconds) {
-    if (!m_translated.empty() || !m_videoStarted) {
-        if (m_translated.empty())
-            SDL_Delay(milliseconds);
-        return;
-    }
-    // Leaves the event in the queue for PeekMessage.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    if (!m_translated.empty())
+        return; // one is waiting already
+    if (!m_videoStarted)
+        SDL_Delay(milliseconds);
+    else // leaves the event in the queue for PeekMessage
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void SdlPlatform::Sleep(unsigned milliseconds) {

@@ -125,19 +125,21 @@ bool PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
     return WriteWhole(PathOf(kPuzzlesFile), bytes);
 }
 
+std::string PlayerData::DesktopSettingsPath() const {
+    return (std::filesystem::path(m_configFolder) / DesktopSettings::kFile).string();
+}
+
 DesktopSettings PlayerData::LoadDesktopSettings() const {
     if (m_configFolder.empty())
         return {};
-    const auto bytes =
-        ReadWhole((std::filesystem::path(m_configFolder) / DesktopSettings::kFile).string());
+    const auto bytes = ReadWhole(DesktopSettingsPath());
     return bytes ? DesktopSettings::Parse(*bytes) : DesktopSettings{};
 }
 
 bool PlayerData::SaveDesktopSettings(const DesktopSettings& settings) const {
     if (m_configFolder.empty())
         return false;
-    return WriteWhole((std::filesystem::path(m_configFolder) / DesktopSettings::kFile).string(),
-                      settings.Encode());
+    return WriteWhole(DesktopSettingsPath(), settings.Encode());
 }
 
 int PlayerData::AdoptFiles(const std::string& fromFolder) const {

@@ -48,5 +48,7 @@ public:
     std::string PathOf(const char* file) const;
 
 private:
+    std::string DesktopSettingsPath() const;
+
     std::string m_folder, m_configFolder;
 };

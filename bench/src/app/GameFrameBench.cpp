@@ -92,6 +92,17 @@ void ReportFrames(benchmark::State& state, std::vector<double> frames) {
         std::count_if(frames.begin(), frames.end(), [](double f) { return f > 0.020; }));
 }
 
+// One frame per iteration, each one's CPU kept for the counters.
+void TimeFrames(benchmark::State& state, FrameBench& bench) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double start = ProcessSeconds();
+        bench.Frame();
+        frames.push_back(ProcessSeconds() - start);
+    }
+    ReportFrames(state, frames);
+}
+
 void BareWindowFrame(benchmark::State& state) {
     GlWindow& window = GlWindow::Get(kW, kH);
     glViewport(0, 0, kW, kH);
@@ -110,13 +121,7 @@ void MainMenuFrame(benchmark::State& state) {
         return state.SkipWithError("the game's data could not be loaded");
     bench.Show(bench.app->GetMainMenu());
     bench.Settle(3.0f);
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double start = ProcessSeconds();
-        bench.Frame();
-        frames.push_back(ProcessSeconds() - start);
-    }
-    ReportFrames(state, frames);
+    TimeFrames(state, bench);
 }
 BENCHMARK(MainMenuFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -128,13 +133,7 @@ void RelaxedGameFrame(benchmark::State& state) {
     game->Prepare(3);
     bench.Show(game);
     bench.Settle(4.0f); // the banner gone, the wheel dealt and at rest
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double start = ProcessSeconds();
-        bench.Frame();
-        frames.push_back(ProcessSeconds() - start);
-    }
-    ReportFrames(state, frames);
+    TimeFrames(state, bench);
 }
 BENCHMARK(RelaxedGameFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
