@@ -22,6 +22,10 @@ public:
     // Whether play is held because something is up over the game (a menu,
     // a help page): what plays stands still. Never, unless a game says so.
     virtual bool IsPlayHeld() const { return false; }
+    // Whether the frame's pixels are still there when the next frame starts
+    // (the back buffer survives a swap, or frames are drawn off screen), so
+    // that a frame may draw only what changed.
+    virtual bool KeepsFrame() const { return false; }
     // What the engine's own effects and buttons share, owned by the
     // application: the sparkle trail and particle textures and the click
     // of a button (a sound engine buffer). None unless it has them.

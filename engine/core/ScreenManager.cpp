@@ -106,6 +106,7 @@ bool ScreenManager::IsOnlyTopLevel(const Nidget* n) const {
 }
 
 void ScreenManager::Relayout(int w, int h) {
+    m_planner.Forget();
     for (size_t i = 0; i < m_registered.size(); ++i)
         m_registered[i]->Layout(w, h);
 }
@@ -218,9 +219,17 @@ void ScreenManager::UpdateHover() {
 }
 
 void ScreenManager::ClearAndDraw(float dt) {
-    glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (m_drawOrderDirty)
+        RebuildDrawOrder();
+    m_redrawnParts = 0;
+    m_drawnWhole = !PlanPartialFrame();
+    if (!m_drawnWhole) {
+        DrawParts(dt);
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
     DrawAll(dt);
 }
 
@@ -428,6 +437,9 @@ void ScreenManager::ExchangeScreens() {
 }
 
 void ScreenManager::StepTransition(float dt) {
+    m_planner.Forget(); // drawn its own way: the frame after it is drawn whole
+    m_drawnWhole = true;
+    m_redrawnParts = 0;
     switch (m_transitionKind) {
     case TRANS_Flip:
         StepFlip(dt);

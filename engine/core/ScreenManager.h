@@ -3,6 +3,8 @@
 // and input routing, the update and draw passes, the game's own cursor, tweens
 // and screen transitions. Adding and removing screens is deferred to fixed
 // points of the frame, so a handler may replace its own screen safely.
+#include "core/RedrawPlanner.h"
+
 #include <GL/gl.h>
 #include <list>
 #include <memory>
@@ -54,6 +56,15 @@ public:
     // Frames without drawing (a headless run: a simulation, or a check that
     // what happens never depends on what is drawn). On by default.
     void SetDrawing(bool drawing) { m_drawing = drawing; }
+    // Where the host keeps the last frame's pixels, a frame draws again only
+    // the parts that changed. On by default.
+    void SetPartialRedraw(bool partial) { m_partialRedraw = partial; }
+    // The next frame is drawn whole.
+    void RedrawWhole() { m_planner.Forget(); }
+    // Whether the last frame was drawn whole, and if not, in how many parts
+    // (none when nothing changed).
+    bool WasDrawnWhole() const { return m_drawnWhole; }
+    size_t GetRedrawnParts() const { return m_redrawnParts; }
     void DrawAll(float dt);
     void ClearAllEffects();
 
@@ -94,6 +105,11 @@ private:
     void DrawCursor();
     void DrawDefaultCursor(float x, float y);
     void ClearAndDraw(float dt);
+    bool PlanPartialFrame();
+    bool GetCursorBox(ScreenBox* box) const;
+    void DrawParts(float dt);
+    bool IsPartCovered(const ScreenBox& part) const;
+    void DrawPart(const ScreenBox& part, float dt, std::vector<char>& drawn);
     void AddTween(std::unique_ptr<Tween> tween);
     void ExchangeScreens();
     void CaptureScreen();
@@ -110,6 +126,10 @@ private:
     std::vector<Nidget*> m_drawOrder;
     bool m_drawOrderDirty = true;
     bool m_drawing = true;
+    bool m_partialRedraw = true;
+    size_t m_redrawnParts = 0;
+    bool m_drawnWhole = true;
+    RedrawPlanner m_planner;
     AppHost* m_host;
     Nidget* m_hovered = nullptr;
     Nidget* m_focus = nullptr;

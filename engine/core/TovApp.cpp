@@ -79,6 +79,10 @@ void TovApp::SetPerspective() {
     glLoadIdentity();
 }
 
+bool TovApp::KeepsFrame() const {
+    return m_platform->KeepsFrameAfterSwap();
+}
+
 void TovApp::SetOrtho() {
     glViewport(0, 0, m_width, m_height);
     glMatrixMode(GL_PROJECTION);

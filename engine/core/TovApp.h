@@ -77,6 +77,7 @@ public:
     // loads); a run that stopped during it is a failed start.
     bool HasStarted() const { return m_started; }
     bool IsPaused() const override { return m_paused; }
+    bool KeepsFrame() const override;
     bool IsMinimised() const { return m_minimised; }
     bool IsFullscreen() const { return m_fullscreen; }
     bool IsOsCursorVisible() const override { return m_osCursorVisible; }

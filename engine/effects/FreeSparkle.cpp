@@ -101,6 +101,15 @@ void FreeSparkle::Draw(float) {
     DrawSprite();
 }
 
+bool FreeSparkle::GetBounds(ScreenBox* box) const {
+    float sx = 1.0f, sy = 1.0f;
+    if (m_owner != nullptr)
+        m_owner->GetAspectScale(&sx, &sy);
+    *box = SpriteQuad::Bounds(m_position.x, m_position.y, m_halfSize, sx, sy);
+    box->Include(m_trail.GetBounds());
+    return true;
+}
+
 void FreeSparkle::DrawSprite() const {
     if (m_texture) {
         glEnable(GL_TEXTURE_2D);

@@ -33,6 +33,7 @@ public:
     // The trail lies beneath its nidget's effects; the sparkle over them.
     void DrawBeneath(float dt) override;
     void Draw(float dt) override;
+    bool GetBounds(ScreenBox* box) const override;
 
     const Vec2& GetPosition() const { return m_position; }
     const Vec2& GetVelocity() const { return m_velocity; }

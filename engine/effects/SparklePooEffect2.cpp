@@ -52,3 +52,8 @@ void SparklePooEffect2::Draw(float) {
     glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3] * m_lifetime * m_alpha);
     SpriteQuad::Draw(m_position.x, m_position.y, m_halfSize, m_angle);
 }
+
+bool SparklePooEffect2::GetBounds(ScreenBox* box) const {
+    *box = SpriteQuad::Bounds(m_position.x, m_position.y, m_halfSize);
+    return true;
+}

@@ -19,6 +19,7 @@ public:
     bool Update(float dt) override;
     void Draw(float dt) override;
     bool IsParticle() const override { return true; }
+    bool GetBounds(ScreenBox* box) const override;
 
     const Vec2& GetPosition() const { return m_position; }
     const Vec2& GetVelocity() const { return m_velocity; }

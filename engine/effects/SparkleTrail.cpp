@@ -44,3 +44,12 @@ void SparkleTrail::DrawSegment(const Vec2& from, const Vec2& to, float uFrom, fl
         glVertex2f(corners[k].x, corners[k].y);
     }
 }
+
+ScreenBox SparkleTrail::GetBounds() const {
+    ScreenBox box;
+    if (m_points.size() < 2)
+        return box;
+    for (const Vec2& point : m_points)
+        box.Include(ScreenBox::Around(point.x, point.y, kHalfWidth, kHalfWidth));
+    return box;
+}

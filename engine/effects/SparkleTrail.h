@@ -3,6 +3,7 @@
 // drawn as a strip 0.02 wide whose texture runs from the oldest point to the
 // newest.
 #include "effects/Vec2.h"
+#include "widgets/ScreenBox.h"
 
 #include <cstddef>
 #include <deque>
@@ -22,6 +23,8 @@ public:
     void Draw(float alpha, const CTexture* texture) const;
 
     const std::deque<Vec2>& GetPoints() const { return m_points; }
+    // Where the ribbon draws (empty with fewer than two points).
+    ScreenBox GetBounds() const;
 
 private:
     void DrawSegment(const Vec2& from, const Vec2& to, float uFrom, float uTo) const;

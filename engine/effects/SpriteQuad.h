@@ -3,6 +3,8 @@
 // out here instead of through the matrix stack. Effects draw thousands of
 // these a frame; without a matrix change between them the GL driver can
 // gather consecutive quads into one batch.
+#include "widgets/ScreenBox.h"
+
 class SpriteQuad {
 public:
     // A square of half-size h centred on (x, y), turned by degrees, then
@@ -15,4 +17,9 @@ public:
     // corners' order.
     static void Draw(float x, float y, float h, float degrees, float scaleX, float scaleY,
                      const float (&texture)[4][2]);
+    // The box that holds such a square at any angle.
+    static ScreenBox Bounds(float x, float y, float h, float scaleX = 1.0f, float scaleY = 1.0f) {
+        const float reach = h * 1.41422f;
+        return ScreenBox::Around(x, y, reach * scaleX, reach * scaleY);
+    }
 };

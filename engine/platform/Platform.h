@@ -66,6 +66,8 @@ public:
     virtual void AllowScreenSaver(bool allowed) { (void)allowed; }
     // The OpenGL renderer's name, as the driver gives it.
     virtual std::string RendererName() { return ""; }
+    // Whether what was drawn is still in the drawing buffer after a swap.
+    virtual bool KeepsFrameAfterSwap() const { return false; }
 
     // The next message for the window, if any, in arrival order.
     virtual bool PeekMessage(InputRecord& record) = 0;

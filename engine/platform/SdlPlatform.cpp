@@ -134,6 +134,7 @@ bool SdlPlatform::MakeContextCurrent(bool current) {
 bool SdlPlatform::DeleteRenderingContext() {
     if (m_context == nullptr)
         return false;
+    m_backBufferKept = -1;
     SDL_GL_DeleteContext(m_context);
     m_context = nullptr;
     return true;
@@ -271,6 +272,27 @@ std::string SdlPlatform::RendererName() {
         return "";
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
+}
+
+// An off-screen frame keeps its pixels. Mesa's software rasterisers on X11
+// draw into a back buffer of their own that a swap copies to the window and
+// leaves as it was; other drivers promise nothing, and are fast enough to
+// draw every frame whole.
+bool SdlPlatform::KeepsFrameAfterSwap() const {
+    if (m_frame.IsReady())
+        return true;
+    if (m_backBufferKept < 0 && m_context != nullptr)
+        m_backBufferKept = BackBufferSurvivesSwap();
+    return m_backBufferKept == 1;
+}
+
+bool SdlPlatform::BackBufferSurvivesSwap() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string renderer = name ? name : "";
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos;
+    return software && driver != nullptr && std::string(driver) == "x11";
 }
 
 void SdlPlatform::WaitForMessage(unsigned milliseconds) {

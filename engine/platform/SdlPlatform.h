@@ -55,6 +55,10 @@ public:
     bool GetFrameSize(int* width, int* height) const override;
     void AllowScreenSaver(bool allowed) override;
     std::string RendererName() override;
+    bool KeepsFrameAfterSwap() const override;
+    // Whether the current OpenGL context's back buffer keeps its pixels
+    // through a swap, by what its driver is known to do.
+    static bool BackBufferSurvivesSwap();
 
     // True when the frame is drawn off screen and shown with bars.
     bool IsScaling() const { return m_frame.IsReady(); }
@@ -89,6 +93,7 @@ private:
     WindowPlacement m_asked, m_windowed;
     // Off-screen frames can be made here (until one fails).
     bool m_offScreenWorks = true;
+    mutable int m_backBufferKept = -1; // unknown until asked with a context current
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
 };

@@ -7,6 +7,7 @@
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -88,10 +89,23 @@ void Button::ResetLook() {
     std::copy(idle, idle + 4, m_idleColour);
 }
 
+const float* Button::TargetColour() const {
+    return !IsHovered() ? m_idleColour : m_pressed ? m_pressedColour : m_hoverColour;
+}
+
+float Button::TargetScale() const {
+    return !IsHovered() ? 1.0f : m_pressed ? m_pressedScale : m_hoverScale;
+}
+
+bool Button::IsEasing() const {
+    const float* target = TargetColour();
+    return m_r != target[0] || m_g != target[1] || m_b != target[2] || m_a != target[3] ||
+           m_currentScale != TargetScale();
+}
+
 void Button::StepLook(float dt) {
-    const bool hovered = IsHovered();
-    const float* target = !hovered ? m_idleColour : m_pressed ? m_pressedColour : m_hoverColour;
-    const float scaleTarget = !hovered ? 1.0f : m_pressed ? m_pressedScale : m_hoverScale;
+    const float* target = TargetColour();
+    const float scaleTarget = TargetScale();
     const float colourStep = (m_pressed ? m_pressedColourSpeed : m_idleColourSpeed) * dt;
     const float scaleStep = (m_pressed ? m_pressedScaleSpeed : m_idleScaleSpeed) * dt;
     m_r = Approach(m_r, target[0], colourStep);
@@ -154,6 +168,32 @@ void Button::Draw(float dt) {
         DrawImage(m_frames[m_currentFrame]);
     }
     glPopMatrix();
+}
+
+// The button eases its colour and size toward a target in Draw: while it
+// has not reached it, every frame's key is new.
+bool Button::GetLook(NidgetLook* look) const {
+    if (typeid(*this) != typeid(Button))
+        return false;
+    const float reach = std::max({m_currentScale, m_hoverScale, m_pressedScale, 1.0f});
+    float sx = 1.0f, sy = 1.0f;
+    if (m_keepSquare)
+        GetAspectScale(&sx, &sy);
+    const float half = 0.5f * reach * std::max(sx, sy);
+    look->box = ScreenBox::Around(m_centreX, m_centreY, m_w * half, m_h * half);
+    NidgetLook label;
+    if (m_label->GetLook(&label))
+        look->box.Include(ScreenBox::Around(m_label->GetCentreX(), m_label->GetCentreY(),
+                                            (label.box.right - label.box.left) * reach / 2,
+                                            (label.box.bottom - label.box.top) * reach / 2));
+    look->Mix(m_currentScale).Mix(m_r).Mix(m_g).Mix(m_b).Mix(m_a).Mix(m_alpha);
+    if (IsEasing())
+        look->Mix(++m_easingFrames);
+    look->Mix(m_currentFrame).Mix(m_keepSquare).Mix(sx).Mix(sy);
+    look->Mix(m_image.texture).Mix(m_image.u).Mix(m_image.v).Mix(m_drawPlainBox);
+    if (m_currentFrame >= 0 && m_currentFrame < m_frameCount)
+        look->Mix(m_frames[m_currentFrame].texture).Mix(m_frames[m_currentFrame].u);
+    return true;
 }
 
 void Button::Attach(ScreenManager* manager) {

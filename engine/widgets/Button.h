@@ -45,6 +45,7 @@ public:
     TextNidget* GetLabel() const { return m_label; }
 
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void Attach(ScreenManager* manager) override;
     void OnShow() override;
     void MouseDown(int button) override;
@@ -68,6 +69,9 @@ private:
 
     void ResetLook();
     void StepLook(float dt);
+    const float* TargetColour() const;
+    float TargetScale() const;
+    bool IsEasing() const;
     void Click();
     void DrawImage(const Image& image) const;
     bool Accepts(int button) const { return m_buttonFilter == -1 || m_buttonFilter == button; }
@@ -81,6 +85,7 @@ private:
     float m_hoverScale = 1.2f, m_pressedScale = 1.1f;
     float m_idleScaleSpeed = 2.5f, m_pressedScaleSpeed = 4.5f;
     float m_currentScale = 1.0f;
+    mutable unsigned m_easingFrames = 0; // makes each easing frame's look new
     Image m_image;
     float m_labelBaseScale = 1.0f;
     std::string m_labelText;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ScreenBox.h"
+
 class Nidget;
 
 // Base of every short-lived decoration a nidget carries in its effect list.
@@ -20,6 +22,12 @@ public:
     // A mere particle, which the owner may drop early (the oldest first) when
     // it carries too many at once.
     virtual bool IsParticle() const { return false; }
+    // The box (window units) that holds everything the effect draws now;
+    // false when it cannot say, and then the frame is drawn whole.
+    virtual bool GetBounds(ScreenBox* box) const {
+        (void)box;
+        return false;
+    }
 
     void SetAlpha(float alpha) { m_alpha = alpha; }
     void SetCallback(Callback callback, void* argument);

@@ -4,6 +4,7 @@
 #include "widgets/Effect.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 Nidget::Nidget() : Nidget(0, 0, 0, 0) {}
 
@@ -162,16 +163,35 @@ void Nidget::UpdateEffects(float dt) {
 // that made it, after it in the list, and a trail is faint and behind its own
 // sparkle, so the picture hardly changes.)
 void Nidget::DrawEffects(float dt) {
+    DrawEffectsWhere(dt, [](const Effect*) { return true; });
+}
+
+void Nidget::DrawEffectsWithin(float dt, const ScreenBox& box) {
+    DrawEffectsWhere(dt, [&box](const Effect* effect) {
+        ScreenBox bounds;
+        return !effect->GetBounds(&bounds) || bounds.Intersects(box);
+    });
+}
+
+template <typename Wanted> void Nidget::DrawEffectsWhere(float dt, Wanted wanted) {
     for (size_t i = 0; i < m_effects.size(); ++i)
-        m_effects[i]->DrawBeneath(dt);
+        if (wanted(m_effects[i]))
+            m_effects[i]->DrawBeneath(dt);
     for (size_t i = 0; i < m_effects.size(); ++i)
-        if (!m_effects[i]->IsParticle())
+        if (!m_effects[i]->IsParticle() && wanted(m_effects[i]))
             m_effects[i]->Draw(dt);
     if (m_particles == 0)
         return;
     for (size_t i = 0; i < m_effects.size(); ++i)
-        if (m_effects[i]->IsParticle())
+        if (m_effects[i]->IsParticle() && wanted(m_effects[i]))
             m_effects[i]->Draw(dt);
+}
+
+bool Nidget::GetLook(NidgetLook* look) const {
+    if (typeid(*this) != typeid(Nidget))
+        return false;
+    *look = NidgetLook{};
+    return true;
 }
 
 void Nidget::Hide() {

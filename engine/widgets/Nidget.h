@@ -4,6 +4,8 @@
 // children, and a list of effects it owns. The screen manager drives every
 // registered nidget on its own through the virtual operations below, whose
 // order every subclass keeps; a nidget draws only itself, never its children.
+#include "widgets/NidgetLook.h"
+
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,12 @@ public:
     virtual void SetPosition(float x, float y);
     virtual void SetSize(float w, float h);
     virtual void OnTweenDone(int tag);
+    // What this nidget draws this frame (its box and a key of everything
+    // that decides its pixels), asked before it draws; false when it cannot
+    // say, and then the frame is drawn whole. A nidget that animates in Draw
+    // gives a key that changes while it animates. A plain nidget draws
+    // nothing; a subclass says only for itself, never by inheritance.
+    virtual bool GetLook(NidgetLook* look) const;
 
     // A child that this nidget owns: it is deleted with this nidget (or by
     // DeleteChildren). The usual way a nidget builds its content.
@@ -65,6 +73,9 @@ public:
     void ClearEffects();
     void UpdateEffects(float dt);
     void DrawEffects(float dt);
+    // Draws only the effects that reach into the box (a part of the frame
+    // drawn again).
+    void DrawEffectsWithin(float dt, const ScreenBox& box);
     void Hide();
     void Show();
     void Disable() { m_disabled = true; }
@@ -133,6 +144,7 @@ protected:
     std::vector<std::unique_ptr<Nidget>> m_owned;
 
 private:
+    template <typename Wanted> void DrawEffectsWhere(float dt, Wanted wanted);
     // The manager this nidget is registered with; kept by the manager itself,
     // apart from the Attach/Detach slots that subclasses may override.
     friend class ScreenManager;

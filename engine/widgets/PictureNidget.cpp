@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 PictureNidget::PictureNidget(float x, float y, float w, float h) : Nidget(x, y, w, h) {
     SetColour(1, 1, 1, 1);
@@ -52,9 +53,9 @@ void PictureNidget::DrawPicture() {
     // on the cleared frame blends with nothing: either drawn without blending
     // looks the same and costs the rasteriser a read and a blend per pixel
     // less (a full-screen background is most of a frame).
-    const bool opaque = m_texture->IsOpaque() && glIsEnabled(GL_BLEND) == GL_TRUE;
-    const bool overCleared = opaque && m_overClearedFrame && m_alpha >= 1.0f;
-    const bool covers = opaque && (a >= 1.0f || overCleared);
+    const bool blending = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool overCleared = IsOpaqueOverCleared();
+    const bool covers = blending && Covers();
     if (overCleared && a < 1.0f)
         glColor4f(m_r * a, m_g * a, m_b * a, a * a);
     if (covers)
@@ -73,6 +74,26 @@ void PictureNidget::DrawPicture() {
         glEnable(GL_BLEND);
 }
 
+bool PictureNidget::IsOpaqueOverCleared() const {
+    return m_texture != nullptr && m_texture->IsOpaque() && m_overClearedFrame && m_alpha >= 1.0f;
+}
+
+bool PictureNidget::Covers() const {
+    return m_texture != nullptr && m_texture->IsOpaque() &&
+           (m_a * m_alpha >= 1.0f || IsOpaqueOverCleared());
+}
+
 void PictureNidget::Draw(float) {
     DrawPicture();
+}
+
+bool PictureNidget::GetLook(NidgetLook* look) const {
+    if (typeid(*this) != typeid(PictureNidget) || !m_textureReady)
+        return false; // a subclass draws its own way; a picture still to load is unknown
+    look->box = {m_x, m_y, m_x + m_w, m_y + m_h};
+    look->Mix(m_texture).Mix(m_u).Mix(m_v).Mix(m_r).Mix(m_g).Mix(m_b).Mix(m_a).Mix(m_alpha);
+    look->Mix(m_overClearedFrame);
+    look->covers = Covers() && m_u[0] == m_u[3] && m_u[1] == m_u[2] && m_v[0] == m_v[1] &&
+                   m_v[2] == m_v[3]; // the texture spans the box square-on
+    return true;
 }

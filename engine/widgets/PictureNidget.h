@@ -23,10 +23,15 @@ public:
     void SetOverClearedFrame(bool over) { m_overClearedFrame = over; }
 
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     // A picture keeps its manager after it is unregistered.
     void Detach() override {}
 
 protected:
+    // Drawn as the first thing on the cleared frame, opaque, at full alpha.
+    bool IsOpaqueOverCleared() const;
+    // Drawn without blending: every pixel of its box is written over.
+    bool Covers() const;
     void LoadImage();
     void DrawPicture();
 

@@ -33,6 +33,7 @@ public:
     // Moves the anchor (tweens and owners move text through it).
     void SetPosition(float x, float y) override;
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
 
 protected:
     void Measure();

@@ -71,6 +71,14 @@ void MainMenu::Draw(float) {
     m_background->SetAlpha(m_alpha);
 }
 
+// The menu draws nothing itself; it passes its alpha to the background when
+// it draws, so a change of alpha changes the whole screen.
+bool MainMenu::GetLook(NidgetLook* look) const {
+    look->box = {0.0f, 0.0f, 1.0f, 1.0f};
+    look->Mix(m_alpha);
+    return true;
+}
+
 void MainMenu::SparkleGone(void* menu) {
     auto* self = static_cast<MainMenu*>(menu);
     if (self->m_sparkleCount > 0)

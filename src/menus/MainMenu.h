@@ -29,6 +29,7 @@ public:
 
     void Create(MenuHost* app);
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
     void Attach(ScreenManager* manager) override;
     void Detach() override;

@@ -33,6 +33,7 @@ public:
         m_mouseY = static_cast<int16_t>(y);
     }
     void SetPaused(bool paused) { m_paused = paused; }
+    FakePlatform& fake() { return *static_cast<FakePlatform*>(GetPlatform()); }
     // As if the window were open on the fake platform (which can switch full
     // screen), in the mode given.
     void PretendWindowOpen(bool fullscreen) {

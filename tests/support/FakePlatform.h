@@ -20,6 +20,7 @@ public:
     bool accelerated = true;
     std::deque<InputRecord> messages;
     bool cursorShown = true;
+    bool keepsFrame = false;
     int captures = 0, releases = 0;
 
     void Post(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
@@ -76,6 +77,7 @@ public:
     }
     void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
     std::string RendererName() override { return renderer; }
+    bool KeepsFrameAfterSwap() const override { return keepsFrame; }
 
 private:
     void Log(const std::string& name) { calls.push_back(name); }

@@ -14,6 +14,7 @@
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "media/DataFolder.h"
+#include "platform/SdlPlatform.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -42,6 +43,8 @@ public:
         GameRandom::Seed(5);
         EffectRandom::Seed(6);
         app = std::make_unique<GameTestApp>(kW, kH);
+        // The frame survives a swap here as it does in the game.
+        app->fake().keepsFrame = SdlPlatform::BackBufferSurvivesSwap();
         app->InitGL();
         app->Resize(kW, kH);
         ok = app->LoadResources();
@@ -95,12 +98,19 @@ void ReportFrames(benchmark::State& state, std::vector<double> frames) {
 // One frame per iteration, each one's CPU kept for the counters.
 void TimeFrames(benchmark::State& state, FrameBench& bench) {
     std::vector<double> frames;
+    size_t whole = 0, parts = 0;
     for (auto _ : state) {
         const double start = ProcessSeconds();
         bench.Frame();
         frames.push_back(ProcessSeconds() - start);
+        whole += bench.manager->WasDrawnWhole();
+        parts += bench.manager->GetRedrawnParts();
     }
     ReportFrames(state, frames);
+    // How often the frame could draw only what changed, and in how many parts.
+    state.counters["whole_frames"] = static_cast<double>(whole);
+    state.counters["parts"] =
+        frames.size() > whole ? static_cast<double>(parts) / (frames.size() - whole) : 0.0;
 }
 
 void BareWindowFrame(benchmark::State& state) {

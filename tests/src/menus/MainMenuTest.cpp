@@ -1,6 +1,8 @@
 // The splash and the main menu: the way into a game, the quit question and
 // the title music.
+#include "FrameCapture.h"
 #include "GameFixture.h"
+#include "GlWindow.h"
 
 #include "GameScreen.h"
 #include "MainMenu.h"
@@ -58,4 +60,26 @@ TEST_F(MainMenuFlow, QuitAsksFirstAndNoGivesEveryButtonBack) {
     ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Quit));
     ClickCentreOf(quit->GetYes());
     EXPECT_TRUE(app->IsQuitting());
+}
+
+// Where the frame survives a swap, the title screen draws again only what
+// its sparkles, buttons and cursor change: it must look as drawn whole,
+// frame after frame, while the pointer passes over the buttons.
+TEST_F(MainMenuFlow, DrawnInPartsItLooksAsDrawnWhole) {
+    const GlWindow& window = GlWindow::Get();
+    const int w = window.Width(), h = window.Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    Run(1.0f); // the sparkles in flight
+    int inParts = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        app->SetMouse(w * 6 / 10 + frame, h * frame / 50);
+        Frame();
+        inParts += !manager->WasDrawnWhole();
+        const FrameCapture parts = FrameCapture::Read(w, h);
+        manager->RedrawWhole();
+        manager->Frame(0.0f, true);
+        ASSERT_LE(FrameCapture::Read(w, h).LargestDifference(parts), 1) << "frame " << frame;
+    }
+    EXPECT_GT(inParts, 30);
 }

@@ -1,0 +1,66 @@
+#include "core/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+
+void FrameDamage::Reset(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_columns = (m_width + kTile - 1) / kTile;
+    m_rows = (m_height + kTile - 1) / kTile;
+    m_tiles.assign(static_cast<size_t>(m_columns) * m_rows, 0);
+    m_marked = 0;
+}
+
+void FrameDamage::Add(const ScreenBox& box) {
+    if (box.IsEmpty() || m_tiles.empty())
+        return;
+    const float left = box.left * m_width - 1.0f, right = box.right * m_width + 1.0f;
+    const float top = box.top * m_height - 1.0f, bottom = box.bottom * m_height + 1.0f;
+    if (!(right > 0.0f && bottom > 0.0f && left < m_width && top < m_height))
+        return; // off the frame (or not a number)
+    const int c0 = std::max(0, static_cast<int>(std::floor(left)) / kTile);
+    const int r0 = std::max(0, static_cast<int>(std::floor(top)) / kTile);
+    const int c1 = std::min(m_columns - 1, static_cast<int>(std::ceil(right)) / kTile);
+    const int r1 = std::min(m_rows - 1, static_cast<int>(std::ceil(bottom)) / kTile);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            unsigned char& tile = m_tiles[static_cast<size_t>(r) * m_columns + c];
+            m_marked += tile == 0;
+            tile = 1;
+        }
+}
+
+float FrameDamage::Coverage() const {
+    return m_tiles.empty() ? 0.0f : static_cast<float>(m_marked) / m_tiles.size();
+}
+
+std::vector<FrameDamage::Rect> FrameDamage::Rects() const {
+    std::vector<Rect> rects;
+    std::vector<size_t> open; // rects that end on the row above, to extend
+    for (int r = 0; r < m_rows; ++r) {
+        std::vector<size_t> next;
+        for (int c = 0; c < m_columns;) {
+            if (!m_tiles[static_cast<size_t>(r) * m_columns + c]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < m_columns && m_tiles[static_cast<size_t>(r) * m_columns + c])
+                ++c;
+            const int x = start * kTile, w = std::min(c * kTile, m_width) - x;
+            const int y = r * kTile, h = std::min((r + 1) * kTile, m_height) - y;
+            auto same = std::find_if(open.begin(), open.end(),
+                                     [&](size_t i) { return rects[i].x == x && rects[i].w == w; });
+            if (same != open.end()) {
+                rects[*same].h += h;
+                next.push_back(*same);
+            } else {
+                next.push_back(rects.size());
+                rects.push_back({x, y, w, h});
+            }
+        }
+        open.swap(next);
+    }
+    return rects;
+}

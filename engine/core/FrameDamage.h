@@ -1,0 +1,36 @@
+#pragma once
+// The parts of a frame that must be drawn again, kept as a grid of square
+// tiles and handed out as a few rectangles that cover every marked tile and
+// nothing else.
+#include "widgets/ScreenBox.h"
+
+#include <vector>
+
+class FrameDamage {
+public:
+    struct Rect {
+        int x, y, w, h; // pixels, top-left origin
+        bool operator==(const Rect& o) const {
+            return x == o.x && y == o.y && w == o.w && h == o.h;
+        }
+    };
+    static constexpr int kTile = 32;
+
+    // Clears the grid for a frame of this many pixels.
+    void Reset(int width, int height);
+    // Marks the tiles a box (window units) touches, with a pixel's margin
+    // for filtering at its edges.
+    void Add(const ScreenBox& box);
+    bool IsEmpty() const { return m_marked == 0; }
+    // The share of the frame's tiles marked, 0..1.
+    float Coverage() const;
+    // Rectangles over the marked tiles: runs along each row of tiles, joined
+    // with the run below when they span the same columns.
+    std::vector<Rect> Rects() const;
+
+private:
+    int m_width = 0, m_height = 0;
+    int m_columns = 0, m_rows = 0;
+    int m_marked = 0;
+    std::vector<unsigned char> m_tiles;
+};

@@ -1,0 +1,74 @@
+// The grid of changed tiles and the rectangles handed out to draw again.
+#include "core/FrameDamage.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using Rect = FrameDamage::Rect;
+constexpr int T = FrameDamage::kTile;
+
+// A 10 x 6 tile frame whose last column and row are cut short.
+constexpr int kW = 10 * T - 7, kH = 6 * T - 5;
+
+ScreenBox Pixels(float left, float top, float right, float bottom) {
+    return {left / kW, top / kH, right / kW, bottom / kH};
+}
+
+} // namespace
+
+TEST(FrameDamage, RectanglesCoverExactlyTheMarkedTiles) {
+    const struct {
+        const char* what;
+        std::vector<ScreenBox> boxes;
+        std::vector<Rect> rects;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"inside one tile", {Pixels(T + 5, T + 5, T + 20, T + 20)}, {{T, T, T, T}}},
+        // The pixel of margin reaches the next tile.
+        {"on a tile's edge", {Pixels(T + 5, T + 5, 2 * T - 1, T + 20)}, {{T, T, 2 * T, T}}},
+        {"a block of tiles", {Pixels(5, 5, 2 * T + 5, 3 * T - 10)}, {{0, 0, 3 * T, 3 * T}}},
+        {"two apart",
+         {Pixels(5, 5, 10, 10), Pixels(5 * T + 5, 5, 5 * T + 10, 10)},
+         {{0, 0, T, T}, {5 * T, 0, T, T}}},
+        {"an L: a run, then a shorter one",
+         {Pixels(5, 5, 2 * T + 10, 10), Pixels(5, T + 5, 10, T + 10)},
+         {{0, 0, 3 * T, T}, {0, T, T, T}}},
+        {"the last column and row are cut to the frame",
+         {Pixels(kW - 3, kH - 3, kW + 50, kH + 50)},
+         {{9 * T, 5 * T, T - 7, T - 5}}},
+        {"off the frame", {Pixels(-50, -50, -10, -10), Pixels(kW + 10, 0, kW + 20, 10)}, {}},
+        {"empty", {Pixels(30, 30, 30, 40)}, {}},
+    };
+    for (const auto& c : cases) {
+        FrameDamage damage;
+        damage.Reset(kW, kH);
+        for (const ScreenBox& box : c.boxes)
+            damage.Add(box);
+        EXPECT_EQ(damage.Rects(), c.rects) << c.what;
+        EXPECT_EQ(damage.IsEmpty(), c.rects.empty()) << c.what;
+    }
+}
+
+TEST(FrameDamage, CoverageCountsTilesAndResetStartsAgain) {
+    FrameDamage damage;
+    damage.Reset(kW, kH);
+    damage.Add(Pixels(0, 0, kW, kH));
+    EXPECT_FLOAT_EQ(damage.Coverage(), 1.0f);
+    ASSERT_EQ(damage.Rects().size(), 1u);
+    EXPECT_EQ(damage.Rects()[0], (Rect{0, 0, kW, kH}));
+    damage.Reset(kW, kH);
+    EXPECT_TRUE(damage.IsEmpty());
+    damage.Add(Pixels(5, 5, 10, 10));
+    EXPECT_FLOAT_EQ(damage.Coverage(), 1.0f / 60.0f);
+}
+
+TEST(FrameDamage, NotANumberMarksNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FrameDamage damage;
+    damage.Reset(kW, kH);
+    damage.Add({nan, 0.1f, 0.2f, 0.3f});
+    damage.Add({0.1f, 0.1f, nan, 0.3f});
+    EXPECT_TRUE(damage.IsEmpty());
+}

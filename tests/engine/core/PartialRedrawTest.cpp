@@ -1,0 +1,181 @@
+// Frames that draw again only what changed, on a real hidden window: every
+// such frame must leave the same pixels as drawing the whole frame would.
+#include "ColourQuad.h"
+#include "FrameCapture.h"
+#include "GlWindow.h"
+#include "TestApp.h"
+#include "core/GameRandom.h"
+#include "core/ScreenManager.h"
+#include "effects/FreeSparkle.h"
+#include "media/CTexture.h"
+#include "platform/SdlPlatform.h"
+#include "widgets/Button.h"
+#include "widgets/PictureNidget.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+std::vector<unsigned char> Pattern(int size, unsigned char alpha) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(size) * size * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const size_t p = i / 4;
+        rgba[i] = static_cast<unsigned char>(p * 7);
+        rgba[i + 1] = static_cast<unsigned char>(p / size * 13);
+        rgba[i + 2] = static_cast<unsigned char>(90 + p % 50);
+        rgba[i + 3] = alpha;
+    }
+    return rgba;
+}
+
+FrameCapture ReadFrame() {
+    return FrameCapture::Read(kW, kH);
+}
+
+// A title-screen-like frame: an opaque picture, a button that eases when
+// hovered, homing sparkles with trails and particles, and the game's cursor.
+class PartialRedraw : public ::testing::Test {
+public:
+    PartialRedraw() : window(GlWindow::Get(kW, kH)), app(kW, kH) {
+        app.fake().keepsFrame = true;
+        app.Init();
+        app.Resize(kW, kH);
+        app.SetOsCursorVisible(false);
+        EffectRandom::Seed(11);
+        const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
+        const auto opaque = Pattern(64, 255), translucent = Pattern(16, 160);
+        picture.LoadPixels(64, 64, opaque.data());
+        sprite.LoadPixels(16, 16, translucent.data());
+        background.SetTexture(&picture, u, v);
+        background.SetOverClearedFrame(true);
+        button.SetTexture(&sprite, u, v);
+        screen.AddChild(&background);
+        screen.AddChild(&holder);
+        screen.AddChild(&button);
+        sm.SetCursorTexture(&sprite);
+    }
+    ~PartialRedraw() override { sm.SetCursorTexture(nullptr); }
+
+    void AddSparkles(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* sparkle = new FreeSparkle(EffectRandom::Unit(), EffectRandom::Unit(), 0.02f, 45,
+                                            &sprite, FreeSparkle::MODE_Homing, false);
+            sparkle->SetAlpha(1.0f);
+            sparkle->SetTarget(EffectRandom::Unit(), EffectRandom::Unit());
+            holder.AddEffect(sparkle);
+        }
+    }
+    // Draws the frame again whole, as it stands, and says whether the pixels
+    // are the ones the last frame left.
+    bool SameAsWhole() {
+        const auto partial = ReadFrame();
+        sm.RedrawWhole();
+        sm.Frame(0.0f, true);
+        EXPECT_TRUE(sm.WasDrawnWhole());
+        return ReadFrame().LargestDifference(partial) <= 1;
+    }
+
+    GlWindow& window;
+    TestApp app;
+    ScreenManager& sm = *app.GetScreenManager();
+    CTexture picture, sprite;
+    Nidget screen{0, 0, 1, 1};
+    PictureNidget background{0, 0, 1, 1};
+    Nidget holder{0, 0, 0, 0};
+    Button button{0.3f, 0.35f, 0.4f, 0.2f};
+};
+
+} // namespace
+
+TEST_F(PartialRedraw, EveryFrameMatchesTheWholeFrame) {
+    auto shown = app.Show(screen);
+    AddSparkles(6);
+    int partial = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        // The pointer crosses the button and leaves it: the button eases in
+        // and out while the sparkles fly.
+        app.SetMouse(20 + frame * 5, 100);
+        sm.Frame(0.02f, false);
+        partial += sm.GetRedrawnParts() > 0;
+        ASSERT_TRUE(SameAsWhole()) << "frame " << frame;
+    }
+    EXPECT_GT(partial, 40);
+}
+
+TEST_F(PartialRedraw, AStillFrameDrawsNothingAndAChangeDrawsOnlyItsPart) {
+    app.SetOsCursorVisible(true);
+    auto shown = app.Show(screen);
+    sm.Frame(0.02f, false); // whole: nothing to compare with yet
+    EXPECT_TRUE(sm.WasDrawnWhole());
+    for (int i = 0; i < 3; ++i) {
+        sm.Frame(0.02f, false);
+        EXPECT_FALSE(sm.WasDrawnWhole());
+        EXPECT_EQ(sm.GetRedrawnParts(), 0u);
+    }
+    const auto still = ReadFrame();
+    button.SetAlpha(0.5f);
+    sm.Frame(0.02f, false);
+    EXPECT_GT(sm.GetRedrawnParts(), 0u);
+    EXPECT_GT(ReadFrame().LargestDifference(still), 1);
+    EXPECT_TRUE(SameAsWhole());
+    button.Hide();
+    sm.Frame(0.02f, false);
+    EXPECT_GT(sm.GetRedrawnParts(), 0u);
+    EXPECT_TRUE(SameAsWhole());
+}
+
+TEST_F(PartialRedraw, FramesAreDrawnWholeWhenTheyCannotBeDrawnInParts) {
+    ColourQuad unknown(0.1f, 0.1f, 0.2f, 0.2f, 1, 0, 0); // cannot say what it draws
+    auto shown = app.Show(screen);
+    AddSparkles(2);
+    sm.Frame(0.02f, false);
+    sm.Frame(0.02f, false);
+    ASSERT_GT(sm.GetRedrawnParts(), 0u);
+    const struct {
+        const char* what;
+        void (*change)(PartialRedraw&, ColourQuad&);
+        void (*undo)(PartialRedraw&, ColourQuad&);
+    } cases[] = {
+        {"a nidget that cannot say",
+         [](PartialRedraw& t, ColourQuad& q) {
+             t.screen.AddChild(&q);
+             t.sm.Register(&q);
+         },
+         [](PartialRedraw& t, ColourQuad& q) { t.sm.Unregister(&q); }},
+        {"a new frame size", [](PartialRedraw& t, ColourQuad&) { t.sm.Relayout(kW, kH); },
+         [](PartialRedraw&, ColourQuad&) {}},
+        {"a host that does not keep its frame",
+         [](PartialRedraw& t, ColourQuad&) { t.app.fake().keepsFrame = false; },
+         [](PartialRedraw& t, ColourQuad&) { t.app.fake().keepsFrame = true; }},
+        {"partial frames off", [](PartialRedraw& t, ColourQuad&) { t.sm.SetPartialRedraw(false); },
+         [](PartialRedraw& t, ColourQuad&) { t.sm.SetPartialRedraw(true); }},
+    };
+    for (const auto& c : cases) {
+        c.change(*this, unknown);
+        sm.Frame(0.02f, false);
+        EXPECT_TRUE(sm.WasDrawnWhole()) << c.what;
+        c.undo(*this, unknown);
+        sm.Frame(0.02f, false); // whole again: the last frame is not known
+        sm.Frame(0.02f, false);
+        EXPECT_GT(sm.GetRedrawnParts(), 0u) << c.what;
+        EXPECT_TRUE(SameAsWhole()) << c.what;
+    }
+}
+
+// The game draws in parts only where the driver is known to keep the back
+// buffer through a swap: check that it does here.
+TEST(BackBuffer, KeepsItsPixelsThroughASwapWhereTheDriverIsSaidTo) {
+    GlWindow& window = GlWindow::Get(kW, kH);
+    if (!SdlPlatform::BackBufferSurvivesSwap())
+        GTEST_SKIP() << "this driver is not one known to keep it";
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Swap();
+    window.Swap();
+    EXPECT_EQ(window.ReadPixel(kW / 2, kH / 2), 0x00FF00u);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+}
