@@ -32,15 +32,7 @@ using LibraryOwner = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)
 using FaceOwner = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
 using GlyphOwner = std::unique_ptr<FT_GlyphRec_, decltype(&FT_Done_Glyph)>;
 
-// Where a character's quad lies relative to the drawing position, how much
-// of its texture it shows, and how far the position moves on afterwards.
-struct CharacterQuad {
-    float left, bottom, width, height;
-    float texWidth, texHeight;
-    float advance;
-};
-
-void CompileCharacter(GLuint list, GLuint texture, const CharacterQuad& q) {
+void CompileCharacter(GLuint list, GLuint texture, const GlyphQuad& q) {
     glNewList(list, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPushMatrix();
@@ -73,6 +65,46 @@ uint8_t Coverage(const FT_Bitmap& bitmap, unsigned row, unsigned column) {
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
         return (line[column / 8] & (0x80 >> (column % 8))) ? 255 : 0;
     return line[column];
+}
+
+// The coverage texels as the atlas keeps them: luminance in R, G and B.
+GlyphCell CoverageCell(const std::vector<uint8_t>& luminanceAlpha, int texWidth, int texHeight) {
+    GlyphCell cell;
+    cell.width = texWidth;
+    cell.height = texHeight;
+    cell.repeats = true; // the character's own texture repeats
+    cell.rgba.resize(luminanceAlpha.size() * 2);
+    for (size_t i = 0; i < luminanceAlpha.size(); i += 2) {
+        uint8_t* texel = &cell.rgba[i * 2];
+        texel[0] = texel[1] = texel[2] = luminanceAlpha[i];
+        texel[3] = luminanceAlpha[i + 1];
+    }
+    return cell;
+}
+
+// The shown part of a bitmap character's cell; what lies past it is
+// transparent, as past the atlas cell's edge. The character's own texture
+// clamps: where a character is larger than the cell, its quad shows the
+// cell's last column (row) there half faded into the transparent border.
+GlyphCell ShownPart(const std::vector<uint8_t>& cellTexels, int width, int height) {
+    constexpr int kLargest = 1024;
+    GlyphCell cell;
+    cell.width = std::clamp(width, 0, kLargest);
+    cell.height = std::clamp(height, 0, kLargest);
+    cell.shownWidth = static_cast<float>(cell.width);
+    cell.shownHeight = static_cast<float>(cell.height);
+    cell.rgba.resize(static_cast<size_t>(cell.width) * cell.height * 4);
+    for (int row = 0; row < cell.height; ++row)
+        for (int column = 0; column < cell.width; ++column) {
+            const int fromRow = std::min(row, kCellHeight - 1);
+            const int fromColumn = std::min(column, kCellWidth - 1);
+            const int halvings = (row != fromRow) + (column != fromColumn);
+            const size_t from = (static_cast<size_t>(fromRow) * kCellWidth + fromColumn) * 4;
+            const size_t to = (static_cast<size_t>(row) * cell.width + column) * 4;
+            for (int k = 0; k < 4; ++k)
+                cell.rgba[to + k] = static_cast<uint8_t>(cellTexels[from + k] >> halvings);
+        }
+    return cell;
 }
 
 // Luminance and alpha both carry the coverage; the rest of the texture is 0.
@@ -213,15 +245,15 @@ void BeginTextState(const NFont& font, GLfloat modelView[16]) {
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
 }
 
-void DrawLine(const std::string& line, float left, float bottom, float scale, float angle,
-              const GLfloat modelView[16]) {
+void DrawLine(const NFont& font, const std::string& line, float left, float bottom, float scale,
+              float angle, const GLfloat modelView[16]) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(left, bottom, 0.0f);
     glScalef(scale, scale, 1.0f);
     glRotatef(angle, 0.0f, 0.0f, 1.0f);
     glMultMatrixf(modelView);
-    glCallLists(static_cast<GLsizei>(line.size()), GL_UNSIGNED_BYTE, line.data());
+    font.GetAtlas().DrawLine(line);
     glPopMatrix();
 }
 
@@ -241,7 +273,7 @@ void DrawText(const NFont& font, float x, float y, float scale, float angle,
             MeasurePixels(font, lines[i], &width, &height);
             left = font.GetCentreX() * viewWidth - scale * width / 2.0f;
         }
-        DrawLine(lines[i], left, firstPenY - scale * i * lineStep, scale, angle, modelView);
+        DrawLine(font, lines[i], left, firstPenY - scale * i * lineStep, scale, angle, modelView);
     }
     glPopAttrib();
     EndPixelProjection();
@@ -261,6 +293,7 @@ void NFont::Release() {
         glDeleteLists(m_listBase, kCharacters);
         glDeleteTextures(kCharacters, m_textures);
         delete[] m_textures;
+        m_atlas.Release();
     }
     m_textures = nullptr;
     m_listBase = 0;
@@ -289,6 +322,7 @@ void NFont::Init(const std::string& path, int size, float scale) {
     try {
         for (int c = 0; c < kCharacters; ++c)
             MakeTrueTypeGlyph(face.get(), c);
+        m_atlas.Upload();
     } catch (...) {
         Release();
         throw;
@@ -308,16 +342,21 @@ void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
     glBindTexture(GL_TEXTURE_2D, m_textures[c]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const std::vector<uint8_t> texels = CoverageTexels(bitmap, texWidth, texHeight);
     if (texWidth > 1)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_LUMINANCE_ALPHA,
-                     GL_UNSIGNED_BYTE, CoverageTexels(bitmap, texWidth, texHeight).data());
+                     GL_UNSIGNED_BYTE, texels.data());
     const int left = bitmapGlyph ? bitmapGlyph->left : 0;
     const int top = bitmapGlyph ? bitmapGlyph->top : 0;
     const float width = float(bitmap.width), rows = float(bitmap.rows);
     m_advance[c] = static_cast<float>(face->glyph->advance.x >> 6);
-    CompileCharacter(m_listBase + c, m_textures[c],
-                     {float(left), float(top) - rows, width, rows, width / texWidth,
-                      rows / texHeight, m_advance[c]});
+    const GlyphQuad quad{float(left),      float(top) - rows, width,       rows,
+                         width / texWidth, rows / texHeight,  m_advance[c]};
+    CompileCharacter(m_listBase + c, m_textures[c], quad);
+    GlyphCell cell = CoverageCell(texels, texWidth, texHeight);
+    cell.shownWidth = width;
+    cell.shownHeight = rows;
+    m_atlas.Add(c, quad, std::move(cell));
 }
 
 bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath, float scale) {
@@ -335,6 +374,7 @@ bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath, f
     Allocate();
     for (int c = 0; c < kCharacters; ++c)
         MakeBitmapGlyph(*picture, c, table->Record(c), scale);
+    m_atlas.Upload();
     m_height = static_cast<int>(std::lround(table->GreatestHeight() * scale));
     return true;
 }
@@ -346,13 +386,20 @@ void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record, f
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const std::vector<uint8_t> texels = CutCell(picture, record);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCellWidth, kCellHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 CutCell(picture, record).data());
+                 texels.data());
     const float width = float(record[Field::kWidth]), height = float(record[Field::kHeight]);
     m_advance[c] = float(record[Field::kAdvance]) * scale;
-    CompileCharacter(m_listBase + c, m_textures[c],
-                     {-float(record[Field::kOffset]) * scale, 0.0f, width * scale, height * scale,
-                      width / kCellWidth, height / kCellHeight, m_advance[c]});
+    const GlyphQuad quad{-float(record[Field::kOffset]) * scale,
+                         0.0f,
+                         width * scale,
+                         height * scale,
+                         width / kCellWidth,
+                         height / kCellHeight,
+                         m_advance[c]};
+    CompileCharacter(m_listBase + c, m_textures[c], quad);
+    m_atlas.Add(c, quad, ShownPart(texels, record[Field::kWidth], record[Field::kHeight]));
 }
 
 void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...) {

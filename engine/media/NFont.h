@@ -1,9 +1,13 @@
 #pragma once
 // Text drawn with OpenGL: each character code 0-127 is a small texture and a
-// display list that draws its quad and moves on by its advance, so a line is
-// one glCallLists. A font comes from a TrueType file rasterised by FreeType,
-// or from a 32-bit TGA holding every character plus a CSV saying where each
-// one lies.
+// display list that draws its quad and moves on by its advance. The same
+// characters are packed into one atlas, from which Print draws a line as one
+// batch of quads (a texture or matrix change per character costs a software
+// rasteriser dearly). A font comes from a TrueType file rasterised by
+// FreeType, or from a 32-bit TGA holding every character plus a CSV saying
+// where each one lies.
+#include "media/GlyphAtlas.h"
+
 #include <GL/gl.h>
 #include <string>
 
@@ -38,6 +42,8 @@ public:
     float GetAdvance(int c) const { return c >= 0 && c < kCharacters ? m_advance[c] : 0.0f; }
     bool IsMade() const { return m_textures != nullptr; }
     GLuint GetListBase() const { return m_listBase; }
+    // Every character again in one texture: what Print draws from.
+    const GlyphAtlas& GetAtlas() const { return m_atlas; }
 
 private:
     // Deletes the lists and textures made before and forgets the font.
@@ -53,6 +59,7 @@ private:
     GLuint* m_textures = nullptr;
     GLuint m_listBase = 0;
     float m_advance[kCharacters] = {};
+    GlyphAtlas m_atlas;
 };
 
 // Draws formatted text with the current colour. x and y are viewport units

@@ -1,11 +1,13 @@
 // Fonts made in a hidden window and drawn: what reaches the screen is read
 // back and the ink found.
 #include "media/NFont.h"
+#include "FrameCapture.h"
 #include "GlWindow.h"
 #include "TempDir.h"
 #include "media/DataFolder.h"
 #include "platform/MessageBoxes.h"
 
+#include <GL/glu.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -573,4 +575,55 @@ TEST_F(NFontTest, PrintWithAFontNotMadeDrawsNothing) {
     MeasureTextPixels(&empty, &w, &h, "%s", everyCode.c_str());
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
+}
+
+// Print draws from the atlas what each character's own texture and list
+// would draw: the same pixels (within two levels: the pen's place is summed
+// in another order), at any scale and angle, for both kinds of font.
+TEST_F(NFontTest, TextFromTheAtlasLooksAsDrawnFromEachCharactersOwnTexture) {
+    const int w = window.Width(), h = window.Height();
+    auto drawnByLists = [&](const NFont& font, const char* text, float x, float y, float scale,
+                            float angle) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluOrtho2D(0, w, 0, h);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(x * w, h - h * y - font.GetHeight() * scale, 0.0f);
+        glScalef(scale, scale, 1.0f);
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        glPushAttrib(GL_ENABLE_BIT | GL_LIST_BIT);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glListBase(font.GetListBase());
+        glCallLists(static_cast<GLsizei>(strlen(text)), GL_UNSIGNED_BYTE, text);
+        glPopAttrib();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        return FrameCapture::Read(w, h);
+    };
+    NFont sans, bitmap;
+    MakeSans(sans, 19);
+    MakeBitmap(bitmap);
+    // The test bitmap font has a, b, c and o (which steps back).
+    const struct {
+        NFont* font;
+        const char* text;
+        float scale, angle;
+    } cases[] = {{&sans, "Level 12: Wj|!q", 1.0f, 0.0f},
+                 {&sans, "Level 12: Wj|!q", 1.7f, 30.0f},
+                 {&bitmap, "abc oboa", 1.0f, 0.0f},
+                 {&bitmap, "abc oboa", 0.6f, -20.0f}};
+    for (const auto& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        Print(c.font, 0.05f, 0.3f, c.scale, c.angle, "%s", c.text);
+        const FrameCapture printed = FrameCapture::Read(w, h);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const FrameCapture listed = drawnByLists(*c.font, c.text, 0.05f, 0.3f, c.scale, c.angle);
+        EXPECT_LE(printed.LargestDifference(listed), 2) << c.scale << " " << c.angle;
+        EXPECT_GT(Frame().InkBox().Width(), 20); // something was drawn
+    }
 }

@@ -1,0 +1,122 @@
+#include "media/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace {
+
+int PowerOfTwoAtLeast(int n) {
+    int power = 1;
+    while (power < n)
+        power *= 2;
+    return power;
+}
+
+} // namespace
+
+void GlyphAtlas::Add(int c, const GlyphQuad& quad, GlyphCell cell) {
+    if (c < 0 || c >= kCharacters)
+        return;
+    m_glyphs[c] = Placed{};
+    m_glyphs[c].quad = quad;
+    if (cell.width > 0 && cell.height > 0 &&
+        cell.rgba.size() >= static_cast<size_t>(cell.width) * cell.height * 4)
+        m_cells.emplace_back(c, std::move(cell));
+}
+
+// Shelves from the top: cells side by side until the row is full, the next
+// row below the tallest of the last.
+void GlyphAtlas::Upload() {
+    int widest = 0;
+    for (const auto& entry : m_cells)
+        widest = std::max(widest, entry.second.width + 2);
+    const int width = PowerOfTwoAtLeast(std::max(widest, 512));
+    std::vector<std::pair<int, int>> at;
+    int x = 0, y = 0, rowHeight = 0;
+    for (const auto& entry : m_cells) {
+        const GlyphCell& cell = entry.second;
+        if (x + cell.width + 2 > width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        at.emplace_back(x, y);
+        x += cell.width + 2;
+        rowHeight = std::max(rowHeight, cell.height + 2);
+    }
+    m_width = width;
+    m_height = PowerOfTwoAtLeast(std::max(y + rowHeight, 1));
+    std::vector<uint8_t> texels(static_cast<size_t>(m_width) * m_height * 4, 0);
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        Place(m_cells[i].first, m_cells[i].second, at[i].first, at[i].second, texels);
+    if (m_texture == 0)
+        glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    m_cells.clear();
+    m_cells.shrink_to_fit();
+}
+
+// The cell with its border at (x, y), and the character's coordinates in it.
+void GlyphAtlas::Place(int c, const GlyphCell& cell, int x, int y, std::vector<uint8_t>& texels) {
+    const int w = cell.width, h = cell.height;
+    for (int row = -1; row <= h; ++row)
+        for (int column = -1; column <= w; ++column) {
+            const bool inside = row >= 0 && row < h && column >= 0 && column < w;
+            if (!inside && !cell.repeats)
+                continue; // a clamped edge reads the transparent border
+            const int fromRow = (row + h) % h, fromColumn = (column + w) % w;
+            const size_t from = (static_cast<size_t>(fromRow) * w + fromColumn) * 4;
+            const size_t to =
+                (static_cast<size_t>(y + 1 + row) * m_width + static_cast<size_t>(x + 1 + column)) *
+                4;
+            std::copy_n(cell.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        texels.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    Placed& glyph = m_glyphs[c];
+    glyph.u0 = static_cast<float>(x + 1) / m_width;
+    glyph.v0 = static_cast<float>(y + 1) / m_height;
+    glyph.u1 = (static_cast<float>(x + 1) + cell.shownWidth) / m_width;
+    glyph.v1 = (static_cast<float>(y + 1) + cell.shownHeight) / m_height;
+}
+
+void GlyphAtlas::Release() {
+    if (m_texture != 0)
+        glDeleteTextures(1, &m_texture);
+    m_texture = 0;
+    m_width = m_height = 0;
+    m_cells.clear();
+    std::fill(std::begin(m_glyphs), std::end(m_glyphs), Placed{});
+}
+
+void GlyphAtlas::DrawLine(const std::string& line) const {
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glBegin(GL_QUADS);
+    float pen = 0.0f;
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= kCharacters)
+            continue;
+        const Placed& g = m_glyphs[c];
+        const float x0 = pen + g.quad.left, x1 = x0 + g.quad.width;
+        const float y0 = g.quad.bottom, y1 = y0 + g.quad.height;
+        // Texture row 0 is the character's top row.
+        if (g.quad.width > 0.0f && g.quad.height > 0.0f && g.u1 > g.u0) {
+            glTexCoord2f(g.u0, g.v0);
+            glVertex2f(x0, y1);
+            glTexCoord2f(g.u0, g.v1);
+            glVertex2f(x0, y0);
+            glTexCoord2f(g.u1, g.v1);
+            glVertex2f(x1, y0);
+            glTexCoord2f(g.u1, g.v0);
+            glVertex2f(x1, y1);
+        }
+        pen += g.quad.advance;
+    }
+    glEnd();
+}
