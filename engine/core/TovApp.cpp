@@ -164,6 +164,7 @@ void TovApp::RunIteration() {
         m_screenManager->Frame(dt, m_paused);
     }
     m_platform->SwapBuffers();
+    m_frameLog.FrameShown();
     if (m_soundEngine)
         m_soundEngine->UpdateMusic();
 }

@@ -3,6 +3,7 @@
 // context, the sound engine, the screen manager and the main loop, and turns
 // window messages into calls on the screen manager. A game derives from it.
 #include "core/AppHost.h"
+#include "core/FrameLog.h"
 #include "core/FrameTimer.h"
 #include "platform/InputRecord.h"
 #include "platform/Platform.h"
@@ -44,6 +45,9 @@ public:
     virtual void AcceptRenderer(const std::string& renderer) { (void)renderer; }
     virtual void Resize(int w, int h);
     virtual bool InitGL();
+    // Records every frame shown into the file at path (see FrameLog); false
+    // when it cannot be written.
+    bool OpenFrameLog(const std::string& path) { return m_frameLog.Open(path); }
     void SetPerspective() override;
     void SetOrtho() override;
 
@@ -105,6 +109,7 @@ protected:
     std::deque<InputRecord> m_inputQueue;
     std::unique_ptr<Platform> m_platform;
     FrameTimer m_frameTimer;
+    FrameLog m_frameLog;
     std::unique_ptr<SoundEngine> m_soundEngine;
     bool m_osCursorVisible = true;
     bool m_repaintRequested = false;

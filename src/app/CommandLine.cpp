@@ -16,6 +16,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             line.dataFolder = argv[++i];
         else if (arg.rfind("--data=", 0) == 0 && arg.size() > 7)
             line.dataFolder = arg.substr(7);
+        else if (arg == "--frame-log" && i + 1 < argc && argv[i + 1][0] != '\0')
+            line.frameLog = argv[++i];
+        else if (arg.rfind("--frame-log=", 0) == 0 && arg.size() > 12)
+            line.frameLog = arg.substr(12);
         else
             return std::nullopt;
     }
@@ -29,6 +33,8 @@ const char* CommandLine::Usage() {
            "  --windowed     play in a window\n"
            "  --fullscreen   play on the whole screen\n"
            "  --data DIR     read the game's data from DIR\n"
+           "  --frame-log FILE\n"
+           "                 write each frame's time and CPU time to FILE\n"
            "  --help         show this help and quit\n"
            "  --version      show the version and quit\n"
            "\n"

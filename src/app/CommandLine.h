@@ -1,6 +1,7 @@
 #pragma once
-// The game's command line: --help, --version, --windowed, --fullscreen and
-// --data DIR. Anything else is a mistake the game reports with its usage.
+// The game's command line: --help, --version, --windowed, --fullscreen,
+// --data DIR and --frame-log FILE. Anything else is a mistake the game
+// reports with its usage.
 #include <optional>
 #include <string>
 
@@ -16,4 +17,6 @@ public:
     std::optional<bool> fullscreen;
     // Where the game's data is, instead of looking for it.
     std::string dataFolder;
+    // Where to record every frame's time and CPU, if anywhere.
+    std::string frameLog;
 };

@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
     GameRandom::Seed(now);
     EffectRandom::Seed(now ^ 0x9E3779B9u);
     auto app = std::make_unique<QuilletApp>();
+    if (!line->frameLog.empty() && !app->OpenFrameLog(line->frameLog)) {
+        std::fprintf(stderr, "zandrel: cannot write the frame log %s\n", line->frameLog.c_str());
+        return 2;
+    }
     if (line->fullscreen)
         app->ForceWindowMode(*line->fullscreen);
     app->Init();

@@ -28,8 +28,15 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesTheRest) {
     EXPECT_EQ(Parse({"--windowed", "--fullscreen"})->fullscreen, true); // the last one counts
     EXPECT_EQ(Parse({"--data", "/usr/share/zandrel"})->dataFolder, "/usr/share/zandrel");
     EXPECT_EQ(Parse({"--data=here"})->dataFolder, "here");
-    for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{"--data"}, {"--data", ""}, {"--bogus"}, {"play"}, {"-x"}})
+    EXPECT_EQ(Parse({"--frame-log", "frames.txt"})->frameLog, "frames.txt");
+    EXPECT_EQ(Parse({"--frame-log=f.txt"})->frameLog, "f.txt");
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--data"},
+                                                  {"--data", ""},
+                                                  {"--frame-log"},
+                                                  {"--frame-log="},
+                                                  {"--bogus"},
+                                                  {"play"},
+                                                  {"-x"}})
         EXPECT_FALSE(Parse(wrong).has_value()) << wrong[0];
 }
 
@@ -46,6 +53,7 @@ TEST(CommandLine, TheGameAnswersWithItsExitStatus) {
     EXPECT_EQ(status("--version"), 0);
     EXPECT_EQ(status("--bogus"), 2);
     EXPECT_EQ(status("--data /no/such/folder"), 2);
+    EXPECT_EQ(status("--frame-log /no/such/folder/frames.txt"), 2);
     const std::string said = testing::TempDir() + "zandrel-said.txt";
     EXPECT_EQ(
         std::system(("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy XDG_DATA_HOME=" +

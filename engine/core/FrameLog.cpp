@@ -1,0 +1,32 @@
+#include "core/FrameLog.h"
+
+namespace {
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+} // namespace
+
+bool FrameLog::Open(const std::string& path) {
+    m_out.open(path, std::ios::out | std::ios::trunc);
+    if (!m_out)
+        return false;
+    m_opened = m_lastFrame = Clock::now();
+    m_lastCpu = 0; // the first frame counts from the start of the process
+    m_frames = 0;
+    m_out << "# frame  since-start-ms  frame-ms  frame-cpu-ms\n";
+    return static_cast<bool>(m_out.flush());
+}
+
+void FrameLog::FrameShown() {
+    if (!m_out.is_open())
+        return;
+    const Clock::time_point now = Clock::now();
+    const std::clock_t cpu = std::clock();
+    const double cpuMs = 1000.0 * static_cast<double>(cpu - m_lastCpu) / CLOCKS_PER_SEC;
+    m_out << ++m_frames << ' ' << Milliseconds(now - m_opened) << ' '
+          << Milliseconds(now - m_lastFrame) << ' ' << cpuMs << std::endl; // kept if killed
+    m_lastFrame = now;
+    m_lastCpu = cpu;
+}

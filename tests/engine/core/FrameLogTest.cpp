@@ -1,0 +1,52 @@
+// The record of frames shown: a line per frame that a person or a script can
+// read back.
+#include "core/FrameLog.h"
+#include "TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+TEST(FrameLog, WritesALinePerFrameWithItsTimes) {
+    TempDir dir;
+    const std::string path = (dir.Path() / "frames.txt").string();
+    FrameLog log;
+    ASSERT_TRUE(log.Open(path));
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        log.FrameShown();
+    }
+    std::ifstream in(path);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header[0], '#');
+    double lastSince = 0;
+    for (int frame = 1; frame <= 3; ++frame) {
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line)) << frame;
+        std::istringstream fields(line);
+        long number = 0;
+        double since = 0, wall = 0, cpu = -1;
+        ASSERT_TRUE(fields >> number >> since >> wall >> cpu) << line;
+        EXPECT_EQ(number, frame);
+        EXPECT_GE(wall, 4.0); // the frames were 5 ms apart
+        EXPECT_GT(since, lastSince);
+        EXPECT_GE(cpu, 0.0);
+        if (frame == 1) {
+            EXPECT_GT(cpu, 0.0); // the start of the process counts
+        }
+        lastSince = since;
+    }
+}
+
+TEST(FrameLog, AFolderOrAMissingFolderCannotBeALog) {
+    TempDir dir;
+    FrameLog log;
+    EXPECT_FALSE(log.Open(dir.Path().string()));
+    EXPECT_FALSE(log.Open((dir.Path() / "no" / "frames.txt").string()));
+    EXPECT_FALSE(log.IsOpen());
+    log.FrameShown(); // nothing to write to, and no harm
+}
