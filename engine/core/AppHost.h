@@ -4,6 +4,7 @@
 // and the projection. The engine's application is one; a test or a headless
 // run may bring its own, and a widget outside any screen has none.
 class CTexture;
+class FrameCopy;
 class SoundEngine;
 
 class AppHost {
@@ -26,6 +27,9 @@ public:
     // (the back buffer survives a swap, or frames are drawn off screen), so
     // that a frame may draw only what changed.
     virtual bool KeepsFrame() const { return false; }
+    // Where a picture that fills the frame may keep the frame as it drew it
+    // (see FrameCopy); none unless the application keeps one.
+    virtual FrameCopy* GetBackdropCopy() const { return nullptr; }
     // What the engine's own effects and buttons share, owned by the
     // application: the sparkle trail and particle textures and the click
     // of a button (a sound engine buffer). None unless it has them.

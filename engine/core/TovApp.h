@@ -3,6 +3,7 @@
 // context, the sound engine, the screen manager and the main loop, and turns
 // window messages into calls on the screen manager. A game derives from it.
 #include "core/AppHost.h"
+#include "core/FrameCopy.h"
 #include "core/FrameLog.h"
 #include "core/FrameTimer.h"
 #include "platform/InputRecord.h"
@@ -82,6 +83,7 @@ public:
     bool HasStarted() const { return m_started; }
     bool IsPaused() const override { return m_paused; }
     bool KeepsFrame() const override;
+    FrameCopy* GetBackdropCopy() const override { return &m_backdropCopy; }
     bool IsMinimised() const { return m_minimised; }
     bool IsFullscreen() const { return m_fullscreen; }
     bool IsOsCursorVisible() const override { return m_osCursorVisible; }
@@ -110,6 +112,7 @@ protected:
     std::unique_ptr<Platform> m_platform;
     FrameTimer m_frameTimer;
     FrameLog m_frameLog;
+    mutable FrameCopy m_backdropCopy;
     std::unique_ptr<SoundEngine> m_soundEngine;
     bool m_osCursorVisible = true;
     bool m_repaintRequested = false;

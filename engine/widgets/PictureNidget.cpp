@@ -1,5 +1,7 @@
 #include "widgets/PictureNidget.h"
 
+#include "core/AppHost.h"
+#include "core/FrameCopy.h"
 #include "media/CTexture.h"
 #include "platform/MessageBoxes.h"
 
@@ -45,6 +47,41 @@ void PictureNidget::DrawPicture() {
         LoadImage();
     if (m_texture == nullptr)
         return;
+    FrameCopy* copy = BackdropCopy();
+    const AppHost* host = GetHost();
+    NidgetLook look;
+    if (copy != nullptr) {
+        GetLook(&look);
+        look.Mix(this);
+        if (copy->Holds(look.key, host->GetWidth(), host->GetHeight())) {
+            copy->Draw();
+            return;
+        }
+    }
+    DrawTexture();
+    // The frame holds the picture alone: kept, unless only a part of it was
+    // drawn.
+    if (copy != nullptr && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE)
+        copy->Take(look.key, host->GetWidth(), host->GetHeight());
+}
+
+// The host's frame copy, for a picture that covers the whole frame as it is
+// drawn without a transform (a screen's background).
+FrameCopy* PictureNidget::BackdropCopy() const {
+    const AppHost* host = GetHost();
+    if (host == nullptr || typeid(*this) != typeid(PictureNidget) || !Covers() || !IsSquareOn() ||
+        glIsEnabled(GL_BLEND) == GL_FALSE || m_x != 0.0f || m_y != 0.0f || m_w != 1.0f ||
+        m_h != 1.0f)
+        return nullptr;
+    GLfloat modelView[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    for (int i = 0; i < 16; ++i)
+        if (modelView[i] != (i % 5 == 0 ? 1.0f : 0.0f))
+            return nullptr;
+    return host->GetBackdropCopy();
+}
+
+void PictureNidget::DrawTexture() {
     glEnable(GL_TEXTURE_2D);
     const float a = m_a * m_alpha;
     glColor4f(m_r, m_g, m_b, a);
@@ -83,6 +120,10 @@ bool PictureNidget::Covers() const {
            (m_a * m_alpha >= 1.0f || IsOpaqueOverCleared());
 }
 
+bool PictureNidget::IsSquareOn() const {
+    return m_u[0] == m_u[3] && m_u[1] == m_u[2] && m_v[0] == m_v[1] && m_v[2] == m_v[3];
+}
+
 void PictureNidget::Draw(float) {
     DrawPicture();
 }
@@ -93,7 +134,6 @@ bool PictureNidget::GetLook(NidgetLook* look) const {
     look->box = {m_x, m_y, m_x + m_w, m_y + m_h};
     look->Mix(m_texture).Mix(m_u).Mix(m_v).Mix(m_r).Mix(m_g).Mix(m_b).Mix(m_a).Mix(m_alpha);
     look->Mix(m_overClearedFrame);
-    look->covers = Covers() && m_u[0] == m_u[3] && m_u[1] == m_u[2] && m_v[0] == m_v[1] &&
-                   m_v[2] == m_v[3]; // the texture spans the box square-on
+    look->covers = Covers() && IsSquareOn();
     return true;
 }

@@ -4,10 +4,13 @@
 // its four corners (top-left, top-right, bottom-right, bottom-left).
 #include "widgets/Nidget.h"
 
+#include <GL/gl.h>
+
 #include <memory>
 #include <string>
 
 class CTexture;
+class FrameCopy;
 
 class PictureNidget : public Nidget {
 public:
@@ -32,6 +35,10 @@ protected:
     bool IsOpaqueOverCleared() const;
     // Drawn without blending: every pixel of its box is written over.
     bool Covers() const;
+    // The texture spans the box square-on (neither turned nor skewed).
+    bool IsSquareOn() const;
+    FrameCopy* BackdropCopy() const;
+    void DrawTexture();
     void LoadImage();
     void DrawPicture();
 

@@ -179,3 +179,24 @@ TEST(BackBuffer, KeepsItsPixelsThroughASwapWhereTheDriverIsSaidTo) {
     EXPECT_EQ(window.ReadPixel(kW / 2, kH / 2), 0x00FF00u);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
 }
+
+// A picture that fills the frame keeps the frame as it drew it and draws that
+// copy again, texel for pixel, while it looks the same: the same pixels as
+// filtering the picture up to the frame once more. A change of its look draws
+// the picture anew.
+TEST_F(PartialRedraw, TheBackdropDrawnFromItsCopyLooksAsDrawnFromItsPicture) {
+    auto shown = app.Show(background);
+    sm.Frame(0.02f, false);
+    const FrameCapture fromPicture = ReadFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    sm.RedrawWhole();
+    sm.Frame(0.02f, false);
+    EXPECT_EQ(ReadFrame().LargestDifference(fromPicture), 0);
+    background.SetColour(0.5f, 0.5f, 0.5f, 1.0f);
+    sm.Frame(0.02f, false);
+    const FrameCapture dimmed = ReadFrame();
+    EXPECT_GT(dimmed.LargestDifference(fromPicture), 20);
+    sm.RedrawWhole();
+    sm.Frame(0.02f, false); // from the new copy
+    EXPECT_EQ(ReadFrame().LargestDifference(dimmed), 0);
+}

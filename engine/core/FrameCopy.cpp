@@ -1,0 +1,53 @@
+#include "core/FrameCopy.h"
+
+FrameCopy::~FrameCopy() {
+    if (m_texture != 0)
+        glDeleteTextures(1, &m_texture);
+}
+
+void FrameCopy::Take(uint64_t key, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    int size = 1;
+    while (size < width || size < height)
+        size *= 2;
+    if (m_texture == 0)
+        glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (size != m_size) {
+        // Made without pixels: only the frame's part is ever copied or shown.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_size = size;
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    m_key = key;
+    m_width = width;
+    m_height = height;
+    m_held = true;
+}
+
+void FrameCopy::Draw() const {
+    if (!m_held)
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    // Texture row 0 is the frame's bottom row.
+    const float u = static_cast<float>(m_width) / m_size;
+    const float v = static_cast<float>(m_height) / m_size;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, v);
+    glVertex2f(0, 0);
+    glTexCoord2f(u, v);
+    glVertex2f(1, 0);
+    glTexCoord2f(u, 0);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 1);
+    glEnd();
+    glPopAttrib();
+}
