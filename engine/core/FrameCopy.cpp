@@ -1,5 +1,21 @@
 #include "core/FrameCopy.h"
 
+#include <cstring>
+
+namespace {
+
+// Whether textures of any size can be made (OpenGL 2.0 has them); otherwise
+// the copy's texture is the next power of two, most of it unused.
+bool AnySizeTextures() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return (extensions != nullptr &&
+            std::strstr(extensions, "GL_ARB_texture_non_power_of_two") != nullptr) ||
+           (version != nullptr && version[0] >= '2' && version[0] <= '9');
+}
+
+} // namespace
+
 FrameCopy::~FrameCopy() {
     if (m_texture != 0)
         glDeleteTextures(1, &m_texture);
@@ -8,18 +24,24 @@ FrameCopy::~FrameCopy() {
 void FrameCopy::Take(uint64_t key, int width, int height) {
     if (width <= 0 || height <= 0)
         return;
-    int size = 1;
-    while (size < width || size < height)
-        size *= 2;
+    int texWidth = width, texHeight = height;
+    if (!AnySizeTextures()) {
+        for (texWidth = 1; texWidth < width;)
+            texWidth *= 2;
+        for (texHeight = 1; texHeight < height;)
+            texHeight *= 2;
+    }
     if (m_texture == 0)
         glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (size != m_size) {
+    if (texWidth != m_texWidth || texHeight != m_texHeight) {
         // Made without pixels: only the frame's part is ever copied or shown.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        m_size = size;
+        m_texWidth = texWidth;
+        m_texHeight = texHeight;
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     m_key = key;
@@ -37,8 +59,8 @@ void FrameCopy::Draw() const {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     // Texture row 0 is the frame's bottom row.
-    const float u = static_cast<float>(m_width) / m_size;
-    const float v = static_cast<float>(m_height) / m_size;
+    const float u = static_cast<float>(m_width) / m_texWidth;
+    const float v = static_cast<float>(m_height) / m_texHeight;
     glBegin(GL_QUADS);
     glTexCoord2f(0, v);
     glVertex2f(0, 0);

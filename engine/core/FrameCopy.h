@@ -30,7 +30,7 @@ public:
 
 private:
     GLuint m_texture = 0;
-    int m_size = 0; // the texture's side, a power of two
+    int m_texWidth = 0, m_texHeight = 0;
     int m_width = 0, m_height = 0;
     uint64_t m_key = 0;
     bool m_held = false;

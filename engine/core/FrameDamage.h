@@ -2,18 +2,14 @@
 // The parts of a frame that must be drawn again, kept as a grid of square
 // tiles and handed out as a few rectangles that cover every marked tile and
 // nothing else.
+#include "platform/FramePart.h"
 #include "widgets/ScreenBox.h"
 
 #include <vector>
 
 class FrameDamage {
 public:
-    struct Rect {
-        int x, y, w, h; // pixels, top-left origin
-        bool operator==(const Rect& o) const {
-            return x == o.x && y == o.y && w == o.w && h == o.h;
-        }
-    };
+    using Rect = FramePart;
     static constexpr int kTile = 32;
 
     // Clears the grid for a frame of this many pixels.

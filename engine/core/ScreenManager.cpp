@@ -171,6 +171,8 @@ void ScreenManager::ResumeAll() {
 // ---- Frame -----------------------------------------------------------------
 
 void ScreenManager::Frame(float dt, bool paused) {
+    m_drawnWhole = true; // until a frame is drawn in parts
+    m_redrawnParts = 0;
     ApplyPending();
     UpdateHover();
     if (!paused)

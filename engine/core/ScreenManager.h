@@ -64,6 +64,11 @@ public:
     // Whether the last frame was drawn whole, and if not, in how many parts
     // (none when nothing changed).
     bool WasDrawnWhole() const { return m_drawnWhole; }
+    // The parts the last frame drew again, or null when it drew the whole
+    // frame (or none).
+    const std::vector<FrameDamage::Rect>* GetChangedParts() const {
+        return m_drawnWhole ? nullptr : &m_planner.GetRects();
+    }
     size_t GetRedrawnParts() const { return m_redrawnParts; }
     void DrawAll(float dt);
     void ClearAllEffects();

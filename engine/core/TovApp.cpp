@@ -159,10 +159,12 @@ void TovApp::RunIteration() {
         return;
     }
     m_frameTimer.Reset();
-    if (!m_paused || m_oneFrameWhilePaused) {
+    const bool drawn = !m_paused || m_oneFrameWhilePaused;
+    if (drawn) {
         m_oneFrameWhilePaused = false;
         m_screenManager->Frame(dt, m_paused);
     }
+    m_platform->SetChangedParts(drawn ? m_screenManager->GetChangedParts() : nullptr);
     m_platform->SwapBuffers();
     m_frameLog.FrameShown();
     if (m_soundEngine)

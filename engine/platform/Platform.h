@@ -5,6 +5,7 @@
 // the order of a classic desktop start-up, so that each step that can fail has
 // its own message; a window layer that does two steps at once reports both at
 // the first.
+#include "platform/FramePart.h"
 #include "platform/InputRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowPlacement.h"
@@ -68,6 +69,9 @@ public:
     virtual std::string RendererName() { return ""; }
     // Whether what was drawn is still in the drawing buffer after a swap.
     virtual bool KeepsFrameAfterSwap() const { return false; }
+    // The parts of the frame that changed since the frame shown last, for
+    // the next swap (none: nothing changed); null when anything may have.
+    virtual void SetChangedParts(const std::vector<FramePart>* parts) { (void)parts; }
 
     // The next message for the window, if any, in arrival order.
     virtual bool PeekMessage(InputRecord& record) = 0;

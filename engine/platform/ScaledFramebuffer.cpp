@@ -60,6 +60,7 @@ bool ScaledFramebuffer::Create(int width, int height) {
 }
 
 void ScaledFramebuffer::Destroy() {
+    m_shownWidth = m_shownHeight = 0;
     if (m_bindFramebuffer)
         m_bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
     if (m_framebuffer)
@@ -76,21 +77,36 @@ void ScaledFramebuffer::Bind() {
         m_bindFramebuffer(GL_FRAMEBUFFER_EXT, m_framebuffer);
 }
 
-void ScaledFramebuffer::PresentTo(int surfaceWidth, int surfaceHeight) {
+void ScaledFramebuffer::PresentTo(int surfaceWidth, int surfaceHeight,
+                                  const std::vector<FramePart>* changed) {
     if (!m_framebuffer)
         return;
     const Letterbox box(surfaceWidth, surfaceHeight, m_width, m_height);
+    const bool ownSize = box.Width() == m_width && box.Height() == m_height;
+    const bool inParts = changed != nullptr && ownSize && surfaceWidth == m_shownWidth &&
+                         surfaceHeight == m_shownHeight;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     m_bindFramebuffer(GL_DRAW_FRAMEBUFFER_EXT, 0);
     m_bindFramebuffer(GL_READ_FRAMEBUFFER_EXT, m_framebuffer);
     glViewport(0, 0, surfaceWidth, surfaceHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     // The game's frame has its first row at the bottom, as the window does.
     const int bottom = surfaceHeight - box.Y() - box.Height();
-    m_blitFramebuffer(0, 0, m_width, m_height, box.X(), bottom, box.X() + box.Width(),
-                      bottom + box.Height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (inParts) {
+        for (const FramePart& p : *changed) {
+            const int y0 = m_height - p.y - p.h; // from the frame's bottom row
+            m_blitFramebuffer(p.x, y0, p.x + p.w, y0 + p.h, box.X() + p.x, bottom + y0,
+                              box.X() + p.x + p.w, bottom + y0 + p.h, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_blitFramebuffer(0, 0, m_width, m_height, box.X(), bottom, box.X() + box.Width(),
+                          bottom + box.Height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        m_shownWidth = surfaceWidth;
+        m_shownHeight = surfaceHeight;
+    }
     glPopAttrib();
 }

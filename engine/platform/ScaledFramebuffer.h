@@ -3,7 +3,10 @@
 // scales it onto the window with its shape kept. This lets the game keep its
 // fixed client size on a full-screen desktop of any resolution without ever
 // changing the display mode.
+#include "platform/FramePart.h"
+
 #include <SDL_opengl.h>
+#include <vector>
 
 class ScaledFramebuffer {
 public:
@@ -23,14 +26,19 @@ public:
     void Bind();
     // Copies the frame, scaled and centred with black bars, onto the window's
     // own buffer of surfaceWidth x surfaceHeight pixels, then binds the frame
-    // again. The caller swaps the window's buffers in between.
-    void PresentTo(int surfaceWidth, int surfaceHeight);
+    // again. The caller swaps the window's buffers in between. Given the
+    // parts that changed since the last call, and a window buffer that kept
+    // what that call put there, it copies only those parts where the frame
+    // is shown at its own size.
+    void PresentTo(int surfaceWidth, int surfaceHeight,
+                   const std::vector<FramePart>* changed = nullptr);
     void BindAfterSwap() { Bind(); }
 
 private:
     bool LoadFunctions();
 
     int m_width = 0, m_height = 0;
+    int m_shownWidth = 0, m_shownHeight = 0; // the surface presented whole last
     GLuint m_framebuffer = 0, m_colour = 0, m_depth = 0;
     PFNGLGENFRAMEBUFFERSEXTPROC m_genFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSEXTPROC m_deleteFramebuffers = nullptr;

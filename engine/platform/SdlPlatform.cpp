@@ -279,8 +279,10 @@ std::string SdlPlatform::RendererName() {
 // leaves as it was; other drivers promise nothing, and are fast enough to
 // draw every frame whole.
 bool SdlPlatform::KeepsFrameAfterSwap() const {
-    if (m_frame.IsReady())
-        return true;
+    return m_frame.IsReady() || WindowKeepsBuffer();
+}
+
+bool SdlPlatform::WindowKeepsBuffer() const {
     if (m_backBufferKept < 0 && m_context != nullptr)
         m_backBufferKept = BackBufferSurvivesSwap();
     return m_backBufferKept == 1;

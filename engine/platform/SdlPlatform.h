@@ -56,6 +56,9 @@ public:
     void AllowScreenSaver(bool allowed) override;
     std::string RendererName() override;
     bool KeepsFrameAfterSwap() const override;
+    void SetChangedParts(const std::vector<FramePart>* parts) override;
+    // Whether the window's own back buffer keeps its pixels through a swap.
+    bool WindowKeepsBuffer() const;
     // Whether the current OpenGL context's back buffer keeps its pixels
     // through a swap, by what its driver is known to do.
     static bool BackBufferSurvivesSwap();
@@ -94,6 +97,8 @@ private:
     // Off-screen frames can be made here (until one fails).
     bool m_offScreenWorks = true;
     mutable int m_backBufferKept = -1; // unknown until asked with a context current
+    std::vector<FramePart> m_changedParts;
+    bool m_changedPartsKnown = false;
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
 };

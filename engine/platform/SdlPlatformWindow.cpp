@@ -208,13 +208,23 @@ bool SdlPlatform::SetFullscreen(bool fullscreen) {
     return true;
 }
 
+void SdlPlatform::SetChangedParts(const std::vector<FramePart>* parts) {
+    m_changedPartsKnown = parts != nullptr;
+    if (parts != nullptr)
+        m_changedParts = *parts;
+}
+
 void SdlPlatform::SwapBuffers() {
     if (m_window == nullptr)
         return;
     if (m_frame.IsReady()) {
         int w = m_width, h = m_height;
         SDL_GL_GetDrawableSize(m_window, &w, &h);
-        m_frame.PresentTo(w, h);
+        // Where the window's buffer keeps what the last present put there,
+        // only what changed is copied again.
+        const bool inParts = m_changedPartsKnown && WindowKeepsBuffer();
+        m_frame.PresentTo(w, h, inParts ? &m_changedParts : nullptr);
+        m_changedPartsKnown = false;
         SDL_GL_SwapWindow(m_window);
         m_frame.BindAfterSwap();
         return;

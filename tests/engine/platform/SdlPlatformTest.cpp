@@ -3,6 +3,7 @@
 #include "platform/WindowMessages.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -263,4 +264,59 @@ TEST_F(SdlWindow, AltEnterIsASystemKeyAndHeldKeysRepeat) {
         EXPECT_EQ(got[i].message, keys[i].message) << i;
         EXPECT_EQ(got[i].lParam, keys[i].lParam) << i;
     }
+}
+
+// Where the window's buffer keeps what was presented, a frame that changed in
+// parts is presented by copying only the parts it tells of, to their places.
+TEST_F(SdlWindow, AFrameChangedInPartsIsPresentedInParts) {
+    Open(true);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(Window(), &w, &h);
+    if (w != 1280 || h != 1024 || !platform.WindowKeepsBuffer())
+        GTEST_SKIP() << "needs the 1280 x 1024 test display and a buffer kept through a swap";
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(
+        SDL_GL_GetProcAddress("glBindFramebufferEXT"));
+    auto window = [&] {
+        bind(GL_READ_FRAMEBUFFER_EXT, 0);
+        glReadBuffer(GL_BACK);
+        std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        platform.MakeContextCurrent(true); // the frame bound again
+        return rgb;
+    };
+    auto at = [&](const std::vector<unsigned char>& rgb, int x, int yFromTop) {
+        const size_t i = (static_cast<size_t>(h - 1 - yFromTop) * w + x) * 3;
+        return (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
+    };
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    platform.SetChangedParts(nullptr);
+    platform.SwapBuffers();
+    // A green box at frame pixels (100, 100) to (150, 140); the part told
+    // of holds it. The frame's 960 rows stand 32 rows below the window's top.
+    auto fill = [](int x, int yFromTop, int bw, int bh, float r, float g, float b) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, 960 - yFromTop - bh, bw, bh);
+        glClearColor(r, g, b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    fill(100, 100, 50, 40, 0, 1, 0);
+    fill(600, 600, 20, 20, 0, 0, 1); // not told of: not copied
+
+    const std::vector<FramePart> parts{{64, 64, 128, 128}};
+    platform.SetChangedParts(&parts);
+    platform.SwapBuffers();
+    const auto inParts = window();
+    EXPECT_EQ(at(inParts, 120, 32 + 120), 0x00FF00) << "the part was copied";
+    EXPECT_EQ(at(inParts, 300, 32 + 300), 0xFF0000) << "the rest stayed";
+    EXPECT_EQ(at(inParts, 610, 32 + 610), 0xFF0000) << "only the part was copied";
+    EXPECT_EQ(at(inParts, 640, 10), 0x000000) << "the bars stayed";
+    platform.SetChangedParts(nullptr);
+    platform.SwapBuffers();
+    const auto whole = window();
+    EXPECT_EQ(at(whole, 120, 32 + 120), 0x00FF00);
+    EXPECT_EQ(at(whole, 610, 32 + 610), 0x0000FF);
+    EXPECT_EQ(at(whole, 640, 10), 0x000000);
 }
