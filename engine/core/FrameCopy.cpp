@@ -58,9 +58,11 @@ void FrameCopy::Draw() const {
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    // Texture row 0 is the frame's bottom row.
-    const float u = static_cast<float>(m_width) / m_texWidth;
-    const float v = static_cast<float>(m_height) / m_texHeight;
+    DrawQuad(static_cast<float>(m_width) / m_texWidth, static_cast<float>(m_height) / m_texHeight);
+    glPopAttrib();
+}
+
+void FrameCopy::DrawQuad(float u, float v) {
     glBegin(GL_QUADS);
     glTexCoord2f(0, v);
     glVertex2f(0, 0);
@@ -71,5 +73,4 @@ void FrameCopy::Draw() const {
     glTexCoord2f(0, 0);
     glVertex2f(0, 1);
     glEnd();
-    glPopAttrib();
 }

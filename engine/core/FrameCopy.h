@@ -27,6 +27,9 @@ public:
     void Draw() const;
     // The next backdrop is drawn anew (the texture goes with the context).
     void Forget() { m_held = false; }
+    // The unit square (0..1 both ways, y down) showing a copied frame from
+    // the bound texture, which holds it in its first u x v, bottom row first.
+    static void DrawQuad(float u, float v);
 
 private:
     GLuint m_texture = 0;

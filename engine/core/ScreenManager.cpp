@@ -1,6 +1,7 @@
 #include "core/ScreenManager.h"
 
 #include "core/AppHost.h"
+#include "core/FrameCopy.h"
 #include "core/Tween.h"
 #include "media/CTexture.h"
 #include "widgets/Nidget.h"
@@ -288,11 +289,11 @@ void ScreenManager::DrawDefaultCursor(float x, float y) {
     glTexCoord2f(0, 0);
     glVertex2f(x, y);
     glTexCoord2f(0.25f, 0);
-    glVertex2f(x + 0.04f, y);
+    glVertex2f(x + kCursorWidth, y);
     glTexCoord2f(0.25f, 0.25f);
-    glVertex2f(x + 0.04f, y + 0.08f);
+    glVertex2f(x + kCursorWidth, y + kCursorHeight);
     glTexCoord2f(0, 0.25f);
-    glVertex2f(x, y + 0.08f);
+    glVertex2f(x, y + kCursorHeight);
     glEnd();
 }
 
@@ -480,17 +481,7 @@ void ScreenManager::StepFlip(float dt) {
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, m_transitionTexture);
-    const float u = m_textureExtentU, v = m_textureExtentV;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, v);
-    glVertex2f(0, 0);
-    glTexCoord2f(u, v);
-    glVertex2f(1, 0);
-    glTexCoord2f(u, 0);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, 1);
-    glEnd();
+    FrameCopy::DrawQuad(m_textureExtentU, m_textureExtentV);
     glPopMatrix();
     glPopAttrib();
     m_transitionProgress += m_transitionSpeed * dt;

@@ -109,12 +109,15 @@ private:
     void RebuildDrawOrder();
     void DrawCursor();
     void DrawDefaultCursor(float x, float y);
+    // The default cursor's size in window units.
+    static constexpr float kCursorWidth = 0.04f, kCursorHeight = 0.08f;
     void ClearAndDraw(float dt);
     bool PlanPartialFrame();
     bool GetCursorBox(ScreenBox* box) const;
     void DrawParts(float dt);
     bool IsPartCovered(const ScreenBox& part) const;
-    void DrawPart(const ScreenBox& part, float dt, std::vector<char>& drawn);
+    void DrawPart(const ScreenBox& part, const ScreenBox& cursor, float dt,
+                  std::vector<char>& drawn);
     void AddTween(std::unique_ptr<Tween> tween);
     void ExchangeScreens();
     void CaptureScreen();

@@ -29,7 +29,7 @@ bool ScreenManager::GetCursorBox(ScreenBox* box) const {
         return true;
     const float x = static_cast<float>(m_host->GetMouseX()) / m_host->GetWidth();
     const float y = static_cast<float>(m_host->GetMouseY()) / m_host->GetHeight();
-    *box = {x, y, x + 0.04f, y + 0.08f};
+    *box = {x, y, x + kCursorWidth, y + kCursorHeight};
     return true;
 }
 
@@ -41,13 +41,15 @@ void ScreenManager::DrawParts(float dt) {
     const float w = static_cast<float>(m_host->GetWidth());
     const float h = static_cast<float>(m_host->GetHeight());
     std::vector<char> drawn(m_drawOrder.size(), 0);
+    ScreenBox cursor; // known: the plan needed it
+    GetCursorBox(&cursor);
     glEnable(GL_SCISSOR_TEST);
     for (const FrameDamage::Rect& r : rects) {
         glScissor(r.x, m_host->GetHeight() - r.y - r.h, r.w, r.h);
         const ScreenBox part{r.x / w, r.y / h, (r.x + r.w) / w, (r.y + r.h) / h};
         if (!IsPartCovered(part))
             glClear(GL_COLOR_BUFFER_BIT);
-        DrawPart(part, dt, drawn);
+        DrawPart(part, cursor, dt, drawn);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -66,7 +68,8 @@ bool ScreenManager::IsPartCovered(const ScreenBox& part) const {
 // Draws every nidget and effect that reaches into the part, in the frame's
 // order. A nidget drawn in an earlier part of this frame draws again without
 // time passing.
-void ScreenManager::DrawPart(const ScreenBox& part, float dt, std::vector<char>& drawn) {
+void ScreenManager::DrawPart(const ScreenBox& part, const ScreenBox& cursor, float dt,
+                             std::vector<char>& drawn) {
     for (size_t i = 0; i < m_drawOrder.size(); ++i) {
         Nidget* n = m_drawOrder[i];
         if (n->IsHidden())
@@ -81,7 +84,6 @@ void ScreenManager::DrawPart(const ScreenBox& part, float dt, std::vector<char>&
         }
         n->DrawEffectsWithin(n->AreEffectsFrozen() ? 0.0f : step, part);
     }
-    ScreenBox cursor;
-    if (GetCursorBox(&cursor) && cursor.Intersects(part))
+    if (cursor.Intersects(part))
         DrawCursor();
 }

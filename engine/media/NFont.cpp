@@ -194,7 +194,7 @@ void MeasurePixels(const NFont& font, const std::string& text, int* width, int* 
 }
 
 // The lines of the text with only the characters the font has (codes
-// 0-127); a byte of 128 or more would call some other font's lists.
+// 0-127); a byte of 128 or more has no character here.
 std::vector<std::string> DrawableLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (const char c : text) {
@@ -231,17 +231,16 @@ void EndPixelProjection() {
     glPopAttrib();
 }
 
-// Blended, textured, unlit drawing through the font's lists; returns the
-// model-view matrix the text is drawn into. Undone by glPopAttrib.
-void BeginTextState(const NFont& font, GLfloat modelView[16]) {
-    glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+// Blended, textured, unlit drawing; returns the model-view matrix the text
+// is drawn into. Undone by glPopAttrib.
+void BeginTextState(GLfloat modelView[16]) {
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glListBase(font.GetListBase());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
 }
 
@@ -264,7 +263,7 @@ void DrawText(const NFont& font, float x, float y, float scale, float angle,
     const float firstPenY = view.height - (view.height - view.y) * y - font.GetHeight() * scale;
     const float lineStep = static_cast<float>(font.GetHeight() / kLineSpacing);
     GLfloat modelView[16];
-    BeginTextState(font, modelView);
+    BeginTextState(modelView);
     const std::vector<std::string> lines = DrawableLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         float left = viewWidth * x;
