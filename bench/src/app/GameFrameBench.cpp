@@ -99,18 +99,25 @@ void ReportFrames(benchmark::State& state, std::vector<double> frames) {
 void TimeFrames(benchmark::State& state, FrameBench& bench) {
     std::vector<double> frames;
     size_t whole = 0, parts = 0;
+    double pixels = 0;
     for (auto _ : state) {
         const double start = ProcessSeconds();
         bench.Frame();
         frames.push_back(ProcessSeconds() - start);
         whole += bench.manager->WasDrawnWhole();
         parts += bench.manager->GetRedrawnParts();
+        if (const auto* changed = bench.manager->GetChangedParts())
+            for (const auto& r : *changed)
+                pixels += static_cast<double>(r.w) * r.h;
     }
     ReportFrames(state, frames);
     // How often the frame could draw only what changed, and in how many parts.
     state.counters["whole_frames"] = static_cast<double>(whole);
     state.counters["parts"] =
         frames.size() > whole ? static_cast<double>(parts) / (frames.size() - whole) : 0.0;
+    // The share of the frame drawn again in a frame drawn in parts.
+    state.counters["part_share"] =
+        frames.size() > whole ? pixels / (frames.size() - whole) / (kW * kH) : 0.0;
 }
 
 void BareWindowFrame(benchmark::State& state) {
