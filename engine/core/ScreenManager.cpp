@@ -4,6 +4,7 @@
 #include "core/FrameCopy.h"
 #include "core/Tween.h"
 #include "media/CTexture.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Nidget.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ void ScreenManager::Unregister(Nidget* n) {
         Unregister(child);
     m_drawOrderDirty = true;
     m_registered.erase(std::find(m_registered.begin(), m_registered.end(), n));
+    m_keyboard.Forget(n);
     n->m_registry = nullptr;
     n->m_host = nullptr;
     n->Detach();
@@ -135,28 +137,74 @@ void ScreenManager::MouseUp(int button) {
     ForEachAncestor(target, [button](Nidget* a, Nidget* child) { a->ChildMouseUp(button, child); });
 }
 
+// Typing goes to the nidget that takes text; without one, the keys move and
+// press the keyboard focus.
 void ScreenManager::KeyDown(int key) {
+    if (key == VK_SHIFT)
+        m_shiftHeld = true;
+    if (key == VK_CONTROL)
+        m_controlHeld = true;
     if (m_transitionActive)
         return;
-    if (key == 16)
-        m_shiftHeld = true;
-    if (m_focus == nullptr)
+    if (m_focus == nullptr) {
+        m_keyboard.KeyDown(key, m_shiftHeld);
         return;
+    }
     if (key >= 'A' && key <= 'Z' && !m_shiftHeld)
         key += 32;
     m_focus->KeyDown(key);
 }
 
+// A released key is a shortcut for the first nidget that answers it among
+// those the mouse could press now (not those under a menu opened over them).
 void ScreenManager::KeyUp(int key) {
+    if (key == VK_SHIFT)
+        m_shiftHeld = false;
+    if (key == VK_CONTROL)
+        m_controlHeld = false;
     if (m_transitionActive)
         return;
-    if (key == 16)
-        m_shiftHeld = false;
+    if (m_controlHeld && key != VK_CONTROL)
+        key |= kWithControl;
     for (size_t i = 0; i < m_registered.size(); ++i) {
         Nidget* n = m_registered[i];
-        if (!n->IsHidden() && n->KeyUp(key))
+        if (!n->IsHidden() && CanReach(n) && n->KeyUp(key))
             return;
     }
+}
+
+void ScreenManager::MouseWheel(int steps) {
+    if (!m_transitionActive && m_hovered != nullptr && steps != 0)
+        m_hovered->MouseWheel(steps);
+}
+
+Nidget* ScreenManager::NidgetAt(float x, float y) const {
+    Nidget* top = nullptr;
+    for (Nidget* n : m_registered)
+        if (!n->IsHidden() && !n->IsDisabled() && n->HitTest(x, y))
+            top = n;
+    return top;
+}
+
+bool ScreenManager::CanReach(const Nidget* n) const {
+    float left, top, right, bottom;
+    n->GetPixelBox(&left, &top, &right, &bottom);
+    for (const Nidget* at = NidgetAt((left + right) / 2, (top + bottom) / 2); at != nullptr;
+         at = at->GetParent())
+        if (at == n)
+            return true;
+    return false;
+}
+
+void ScreenManager::PressAndRelease(Nidget* target) {
+    Nidget* const hovered = m_hovered;
+    m_hovered = target;
+    MouseDown(0);
+    MouseUp(0);
+    // The real hover comes back with the next frame; a press that removed
+    // the hovered nidget has already forgotten it.
+    if (m_hovered == target)
+        m_hovered = IsRegistered(hovered) ? hovered : nullptr;
 }
 
 void ScreenManager::PauseAll() {
@@ -176,6 +224,7 @@ void ScreenManager::Frame(float dt, bool paused) {
     m_redrawnParts = 0;
     ApplyPending();
     UpdateHover();
+    m_keyboard.Refresh(m_host->GetMouseX(), m_host->GetMouseY());
     if (!paused)
         UpdatePass(dt);
     UpdateTweens(dt);
@@ -214,11 +263,7 @@ void ScreenManager::UpdateHover() {
         CancelPresses();
         return;
     }
-    const float mx = m_host->GetMouseX(), my = m_host->GetMouseY();
-    m_hovered = nullptr;
-    for (Nidget* n : m_registered)
-        if (!n->IsHidden() && !n->IsDisabled() && n->HitTest(mx, my))
-            m_hovered = n;
+    m_hovered = NidgetAt(m_host->GetMouseX(), m_host->GetMouseY());
 }
 
 void ScreenManager::ClearAndDraw(float dt) {

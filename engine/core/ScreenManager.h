@@ -3,6 +3,7 @@
 // and input routing, the update and draw passes, the game's own cursor, tweens
 // and screen transitions. Adding and removing screens is deferred to fixed
 // points of the frame, so a handler may replace its own screen safely.
+#include "core/KeyboardFocus.h"
 #include "core/RedrawPlanner.h"
 
 #include <GL/gl.h>
@@ -44,6 +45,22 @@ public:
     void MouseUp(int button);
     void KeyDown(int key);
     void KeyUp(int key);
+    void MouseWheel(int steps);
+    // A shortcut key with Control held arrives as the key plus this.
+    static constexpr int kWithControl = 0x10000;
+    // The nidget the mouse would press at pixel (x, y): the last one shown,
+    // enabled and hit in the frame's order; null when none.
+    Nidget* NidgetAt(float x, float y) const;
+    // Whether the mouse could press this nidget now: at its centre it is on
+    // top, or something of its own is (its label).
+    bool CanReach(const Nidget* n) const;
+    // Presses and releases the left button on the nidget as if the mouse
+    // were over it.
+    void PressAndRelease(Nidget* target);
+    // The nidget the keyboard focus shows on, or null.
+    Nidget* GetKeyFocus() const { return m_keyboard.GetShown(); }
+    KeyboardFocus& GetKeyboard() { return m_keyboard; }
+    bool IsShiftHeld() const { return m_shiftHeld; }
     void PauseAll();
     void ResumeAll();
     void SetFocus(Nidget* n) { m_focus = n; }
@@ -159,5 +176,7 @@ private:
     float m_textureExtentU = 0.0f, m_textureExtentV = 0.0f;
     GLuint m_transitionTexture = 0;
     bool m_shiftHeld = false;
+    bool m_controlHeld = false;
+    KeyboardFocus m_keyboard{*this};
     std::vector<std::unique_ptr<Tween>> m_tweens;
 };

@@ -120,8 +120,11 @@ void TovApp::ProcessMessage(const InputRecord& record) {
             m_osCursorVisible = true;
         }
         break;
+    case WM_MOUSEWHEEL:
+        m_screenManager->MouseWheel(static_cast<int16_t>(HiWord(record.wParam)));
+        break;
     default:
-        break; // timers, the wheel and double clicks
+        break; // timers and double clicks
     }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,10 @@ bool IsSoftwareRenderer(const char* renderer) {
 }
 
 } // namespace
+
+SdlPlatform::SdlPlatform(GamepadInput::Clock clock)
+    : m_gamepads([this](unsigned m, uintptr_t w, intptr_t l) { Queue(m, w, l); },
+                 std::move(clock)) {}
 
 SdlPlatform::~SdlPlatform() {
     // The engine tears everything down in order; this only covers an early
@@ -66,12 +71,15 @@ bool SdlPlatform::RegisterWindowClass() {
     // The screen saver is the player's until play begins (AllowScreenSaver).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (m_videoStarted)
+        m_gamepads.Start(); // without them, the game is played as before
     return m_videoStarted;
 }
 
 bool SdlPlatform::UnregisterWindowClass() {
     if (!m_videoStarted)
         return false;
+    m_gamepads.Stop();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_videoStarted = false;
     return true;
@@ -144,6 +152,8 @@ bool SdlPlatform::PeekMessage(InputRecord& record) {
     SDL_Event event;
     while (m_translated.empty() && m_videoStarted && SDL_PollEvent(&event))
         Translate(event);
+    if (m_translated.empty()) // after the events, which may have let go of it
+        m_gamepads.QueueDueRepeat();
     if (m_translated.empty())
         return false;
     record = m_translated.front();
@@ -186,6 +196,7 @@ void SdlPlatform::Translate(const SDL_Event& event) {
         Queue(WM_MOUSEWHEEL, static_cast<uintptr_t>(event.wheel.y) << 16, 0);
         break;
     default:
+        m_gamepads.Translate(event);
         break;
     }
 }
@@ -302,8 +313,8 @@ void SdlPlatform::WaitForMessage(unsigned milliseconds) {
         return; // one is waiting already
     if (!m_videoStarted)
         SDL_Delay(milliseconds);
-    else // leaves the event in the queue for PeekMessage
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    else // leaves the event in the queue for PeekMessage; wakes for a repeat
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(m_gamepads.WaitLimit(milliseconds)));
 }
 
 void SdlPlatform::Sleep(unsigned milliseconds) {

@@ -5,7 +5,9 @@
 // window's drawable surface pixel for pixel; the frame is shown centred with
 // bars on the two other sides, and mouse positions are mapped into frame
 // pixels, so the logic above sees a client area of its own shape at the
-// screen's full sharpness.
+// screen's full sharpness. Game controllers are played as the keyboard
+// (GamepadInput).
+#include "platform/GamepadInput.h"
 #include "platform/Platform.h"
 #include "platform/ScaledFramebuffer.h"
 
@@ -15,7 +17,8 @@
 
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform() = default;
+    // The clock times a held gamepad direction's repeats.
+    explicit SdlPlatform(GamepadInput::Clock clock = SDL_GetTicks);
     ~SdlPlatform() override;
 
     void LoadIcons(const std::vector<uint8_t>& iconFile) override;
@@ -101,4 +104,6 @@ private:
     bool m_changedPartsKnown = false;
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
+    // After the queue it feeds, so that it is gone first.
+    GamepadInput m_gamepads;
 };

@@ -73,11 +73,12 @@ void Button::SetLabelScale(float scale) {
     m_label->SetScale(m_labelBaseScale * m_currentScale);
 }
 
+// The keyboard focus looks like the mouse over the button.
 bool Button::IsHovered() const {
     if (m_manager == nullptr)
         return false;
     const Nidget* hovered = m_manager->GetHovered();
-    return hovered != nullptr && (hovered == this || hovered == m_label);
+    return (hovered != nullptr && (hovered == this || hovered == m_label)) || HasKeyFocus();
 }
 
 void Button::ResetLook() {

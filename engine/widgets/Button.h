@@ -51,6 +51,7 @@ public:
     void MouseDown(int button) override;
     void MouseUp(int button) override;
     bool KeyUp(int key) override;
+    bool IsFocusable() const override { return true; }
     void CancelPress() override;
     void ChildPressCancelled(Nidget* child) override;
     void ChildMouseDown(int button, Nidget* child) override;

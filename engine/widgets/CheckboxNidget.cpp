@@ -1,5 +1,6 @@
 #include "widgets/CheckboxNidget.h"
 
+#include "widgets/FocusFrame.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
 
@@ -44,6 +45,11 @@ void CheckboxNidget::SetLabelScale(float scale) {
 void CheckboxNidget::SetChecked(bool checked) {
     m_checked = checked;
     ShowState();
+}
+
+void CheckboxNidget::Draw(float) {
+    if (HasKeyFocus())
+        FocusFrame::DrawAround(*this);
 }
 
 void CheckboxNidget::ChildMouseDown(int, Nidget* child) {

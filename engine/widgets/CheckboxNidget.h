@@ -27,6 +27,8 @@ public:
     void SetChecked(bool checked);
     bool IsChecked() const { return m_checked; }
     void ChildMouseDown(int button, Nidget* child) override;
+    bool IsFocusable() const override { return true; }
+    void Draw(float dt) override;
 
 private:
     struct Image {

@@ -56,6 +56,19 @@ public:
     // gives a key that changes while it animates. A plain nidget draws
     // nothing; a subclass says only for itself, never by inheritance.
     virtual bool GetLook(NidgetLook* look) const;
+    // Whether the keyboard focus can rest on this nidget (it is pressed with
+    // Return or Space as the mouse would press it).
+    virtual bool IsFocusable() const { return false; }
+    // A key while this nidget has the keyboard focus, before the focus moves
+    // with it; true when the nidget used it.
+    virtual bool FocusKey(int key, bool shift) {
+        (void)key;
+        (void)shift;
+        return false;
+    }
+    // The mouse wheel turned this many steps (away from the player is
+    // positive) over this nidget.
+    virtual void MouseWheel(int steps) { (void)steps; }
 
     // A child that this nidget owns: it is deleted with this nidget (or by
     // DeleteChildren). The usual way a nidget builds its content.
@@ -95,6 +108,17 @@ public:
     // Whether the mouse at pixel (mx, my) is over this nidget, by the pixel
     // rectangle (and circle) of the last Layout.
     bool HitTest(float mx, float my) const;
+    // The pixel rectangle of the last Layout.
+    void GetPixelBox(float* left, float* top, float* right, float* bottom) const {
+        *left = m_pixelLeft;
+        *top = m_pixelTop;
+        *right = m_pixelRight;
+        *bottom = m_pixelBottom;
+    }
+    // Whether the keyboard focus shows on this nidget now (the screen
+    // manager's keyboard focus marks it).
+    bool HasKeyFocus() const { return m_hasKeyFocus; }
+    void SetKeyFocus(bool shown) { m_hasKeyFocus = shown; }
 
     float GetX() const { return m_x; }
     float GetY() const { return m_y; }
@@ -137,6 +161,7 @@ protected:
     bool m_drawBehindParent = false;
     bool m_effectsFrozen = false;
     bool m_layoutValid = false;
+    bool m_hasKeyFocus = false;
     std::vector<Effect*> m_effects;
     int m_particles = 0; // how many of the effects are particles
     void ShedParticles();

@@ -3,6 +3,8 @@
 #include "core/AppHost.h"
 #include "core/ScreenManager.h"
 #include "media/CTexture.h"
+#include "platform/WindowMessages.h"
+#include "widgets/FocusFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +49,24 @@ void SliderNidget::MoveToward(float mouseX, float mouseY, bool stepLimited) {
     else
         m_value = target;
     m_value = std::clamp(m_value, 0.0f, 1.0f);
+    Report();
+}
+
+void SliderNidget::Report() {
     if (m_value != m_reportedValue) {
         m_reportedValue = m_value;
         if (m_parent)
             m_parent->OnValueChanged(this);
     }
+}
+
+bool SliderNidget::FocusKey(int key, bool) {
+    const int less = m_horizontal ? VK_LEFT : VK_UP, more = m_horizontal ? VK_RIGHT : VK_DOWN;
+    if (key != less && key != more)
+        return false;
+    m_value = std::clamp(m_value + (key == more ? m_maxStep : -m_maxStep), 0.0f, 1.0f);
+    Report();
+    return true;
 }
 
 void SliderNidget::MouseDown(int) {
@@ -111,6 +126,8 @@ void SliderNidget::DrawQuad(const Image& image, float x, float y, float w, float
 }
 
 void SliderNidget::Draw(float) {
+    if (HasKeyFocus())
+        FocusFrame::DrawAround(*this);
     glColor4f(1, 1, 1, 1);
     DrawQuad(m_track, m_x, m_y, m_w, m_h);
     glColor4f(0.5f, 0.5f, 0.5f, 1);

@@ -21,6 +21,9 @@ public:
     void Attach(ScreenManager* manager) override;
     void MouseDown(int button) override;
     void MouseUp(int button) override;
+    bool IsFocusable() const override { return true; }
+    // The arrows along the track move the thumb a tenth of the way.
+    bool FocusKey(int key, bool shift) override;
 
 private:
     struct Image {
@@ -31,6 +34,7 @@ private:
     float ThumbLeft() const;
     float ThumbTop() const;
     void MoveToward(float mouseX, float mouseY, bool stepLimited);
+    void Report();
     void DrawQuad(const Image& image, float x, float y, float w, float h) const;
 
     Image m_track, m_thumb;

@@ -10,6 +10,7 @@
 #include "SharedResources.h"
 #include "SpecialBlockHelpWheel.h"
 #include "core/ScreenManager.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
 #include "widgets/Overlay.h"
@@ -84,6 +85,9 @@ void HelpScreenSpecialBlocks::Create(GameResources* app, std::function<void()> s
     m_next = MakeButton(0.625f, "Next");
     m_back = MakeButton(0.5f, "Back");
     m_skip = MakeButton(0.375f, "Skip");
+    // Escape leaves the help, from any page.
+    m_ok->SetShortcut(VK_ESCAPE);
+    m_skip->SetShortcut(VK_ESCAPE);
     for (Nidget* child :
          std::vector<Nidget*>{m_panel, m_helpWheel, m_magicButton, m_title, m_body, m_basic,
                               m_puzzle, m_ring, m_hide, m_ok, m_next, m_back, m_skip})

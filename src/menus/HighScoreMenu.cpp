@@ -7,6 +7,7 @@
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextEntryNidget.h"
@@ -63,6 +64,7 @@ void HighScoreMenu::Create(MenuHost* app) {
     AddOwnedChild(m_title);
     m_back =
         MakeMenuButton(app, (1.0f - kBackWidth) * 0.5f, 0.85f, kBackWidth, kBackHeight, "Back");
+    m_back->SetShortcut(VK_ESCAPE);
     m_next = MakeMenuButton(app, 0.85f, 0.85f, 0.12f, kBackHeight, "Next");
     AddOwnedChild(m_back);
     AddOwnedChild(m_next);

@@ -9,6 +9,7 @@
 #include "SharedResources.h"
 #include "Wheel.h"
 #include "core/ScreenManager.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
@@ -28,6 +29,7 @@ void InGameMenu::Init() {
     m_options = MakeMenuButton(m_app, 0.35f, 0.425f, 0.3f, 0.1f, "Options");
     m_options->SetTransition(m_app->GetOptionsMenu(), this, -720.0f, -1, 2, 0);
     m_quit = MakeMenuButton(m_app, 0.35f, 0.675f, 0.3f, 0.1f, "Quit");
+    m_back->SetShortcut(VK_ESCAPE);
     for (Button* button : {m_back, m_options, m_quit})
         AddOwnedChild(button);
     m_quitMenu = new QuitMenu();

@@ -13,6 +13,7 @@
 #include "effects/FreeSparkle.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/PictureNidget.h"
 
@@ -46,6 +47,8 @@ void MainMenu::Create(MenuHost* app) {
         m_buttons[i] = MakeMenuButton(app, 0.57f, y, m_buttonWidth, m_buttonHeight, kLabels[i]);
         AddOwnedChild(m_buttons[i]);
     }
+    // Escape on the title screen asks whether to quit, as "Quit" does.
+    m_buttons[BUTTON_Quit]->SetShortcut(VK_ESCAPE);
     m_quitMenu = new QuitMenu();
     m_quitMenu->Create(app);
     m_quitMenu->Hide();

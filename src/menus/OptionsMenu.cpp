@@ -6,6 +6,7 @@
 #include "SharedResources.h"
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
 #include "widgets/PictureNidget.h"
@@ -60,6 +61,7 @@ void OptionsMenu::Create(MenuHost* app) {
     m_help = MakeCheckbox(0.7f, "In Game Help");
     m_help->SetChecked(true);
     m_back = MakeMenuButton(app, 0.35f, 0.8f, 0.3f, 0.1f, "Back");
+    m_back->SetShortcut(VK_ESCAPE);
     AddOwnedChild(m_back);
 }
 

@@ -9,6 +9,7 @@
 #include "Puzzles.h"
 #include "SharedResources.h"
 #include "core/ScreenManager.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
@@ -47,6 +48,7 @@ void PuzzleSelectMenu::Create(MenuHost* app) {
     AddOwnedChild(m_lock);
     const float backX = kBackWidth + (m_w - 2 * kBackWidth - 0.05f) * 0.5f + 0.05f;
     m_back = MakeMenuButton(app, backX, 0.8f, kBackWidth, kBackHeight, "Back");
+    m_back->SetShortcut(VK_ESCAPE);
     if (MainMenu* menu = app->GetMainMenu())
         m_back->SetTransition(menu, this, -720.0f, -1, 2, 1);
     AddOwnedChild(m_back);

@@ -3,6 +3,7 @@
 #include "MenuButton.h"
 #include "MenuHost.h"
 #include "SharedResources.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
@@ -21,6 +22,7 @@ void QuitMenu::Create(MenuHost* app) {
     m_yes =
         MakeMenuButton(app, 0.4f - m_buttonWidth / 2, 0.5f, m_buttonWidth, m_buttonHeight, "Yes");
     m_no = MakeMenuButton(app, 0.6f - m_buttonWidth / 2, 0.5f, m_buttonWidth, m_buttonHeight, "No");
+    m_no->SetShortcut(VK_ESCAPE);
     AddOwnedChild(m_yes);
     AddOwnedChild(m_no);
 }

@@ -26,6 +26,8 @@ public:
     void Update(float dt) override;
     void MouseDown(int button) override;
     void ChildMouseDown(int button, Nidget* child) override;
+    // A click anywhere goes on; so does Return or Space.
+    bool IsFocusable() const override { return true; }
     void OnTweenDone(int tag) override;
 
     void SetPuzzleLayout(bool puzzle);

@@ -20,6 +20,7 @@
 #include "core/ScreenManager.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
+#include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
@@ -101,10 +102,14 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
         AddOwnedChild(display);
     }
     m_menuButton = MakeButton(0.03f, 0.9f, "Menu");
-    m_menuButton->SetShortcut(27);
+    m_menuButton->SetShortcut(VK_ESCAPE);
     AddOwnedChild(m_menuButton);
     m_resetButton = MakeButton(0.85f, 0.9f, "Reset");
     AddOwnedChild(m_resetButton);
+    // Beside Reset: takes back one move of a puzzle (Control+Z).
+    m_undoButton = MakeButton(0.72f, 0.9f, "Undo");
+    m_undoButton->SetShortcut(ScreenManager::kWithControl | 'Z');
+    AddOwnedChild(m_undoButton);
     m_movesText = new TextNidget("Moves: 0", &app->GetSmallFont(), kMovesX, kMovesY);
     AddOwnedChild(m_movesText);
     m_help = std::make_unique<HelpScreenSpecialBlocks>();
@@ -149,6 +154,7 @@ void GameScreen::HideOverlays() {
     m_loseScreen->Hide();
     m_beginScreen->Hide();
     m_resetButton->Hide();
+    m_undoButton->Hide();
     m_movesText->Hide();
 }
 
@@ -199,6 +205,7 @@ void GameScreen::StartPuzzle() {
     m_levelDisplay->Hide();
     m_hintButton->Hide();
     m_resetButton->Show();
+    m_undoButton->Show();
     m_movesText->Show();
     m_levelUpScreen->GetSummary()->SetPuzzleLayout(true);
     m_musicOn = true;
@@ -326,6 +333,8 @@ void GameScreen::OnClick(int, Nidget* sender) {
         // Arcade charges for a hint only when one appears.
         if (m_currentWheel->ShowHint() && m_mode == MODE_Arcade)
             m_arcadeWheel->ChargeHint();
+    } else if (sender == m_undoButton) {
+        m_puzzleWheel->Undo();
     } else if (sender == m_resetButton) {
         ++m_resetsUsed;
         RestartGame();
@@ -363,6 +372,7 @@ void GameScreen::OnLevelComplete() {
     m_menuButton->Disable();
     m_hintButton->Disable();
     m_resetButton->Disable();
+    m_undoButton->Disable();
     if (m_mode == MODE_Relaxed || m_mode == MODE_Arcade)
         m_currentWheel->AdvanceLevel();
     BonusScreen* summary = m_levelUpScreen->GetSummary();
@@ -386,6 +396,7 @@ void GameScreen::OnGameLost() {
     m_menuButton->Disable();
     m_hintButton->Disable();
     m_resetButton->Disable();
+    m_undoButton->Disable();
     m_loseScreen->m_reason =
         m_mode == MODE_Arcade ? LoseScreen::REASON_OutOfTime : LoseScreen::REASON_NoMoreMoves;
     m_loseScreen->m_continue = false;
@@ -430,4 +441,5 @@ void GameScreen::EnableButtons() {
     m_menuButton->Enable();
     m_hintButton->Enable();
     m_resetButton->Enable();
+    m_undoButton->Enable();
 }

@@ -71,6 +71,7 @@ public:
     BWheelPuzzle* GetPuzzleWheel() const { return m_puzzleWheel; }
     BWheelPuzzle* GetTargetWheel() const { return m_targetWheel; }
     Button* GetResetButton() const { return m_resetButton; }
+    Button* GetUndoButton() const { return m_undoButton; }
     int GetResetsUsed() const { return m_resetsUsed; }
     ProgressRing* GetProgressRing() const { return m_progressRing; }
     ScoreWidget* GetScoreDisplay() const { return m_scoreDisplay; }
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<HelpScreenSpecialBlocks> m_help;
     Button* m_menuButton = nullptr;
     Button* m_resetButton = nullptr;
+    Button* m_undoButton = nullptr;
     TextNidget* m_movesText = nullptr;
     int m_mode = MODE_Relaxed;
     bool m_musicOn = false;

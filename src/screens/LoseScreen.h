@@ -20,6 +20,8 @@ public:
     void OnShow() override;
     void Update(float dt) override;
     void ChildMouseDown(int button, Nidget* child) override;
+    // A click anywhere goes on; so does Return or Space.
+    bool IsFocusable() const override { return true; }
 
     bool IsDone() const { return m_step == 5; }
     void Reset() { m_step = 6; }

@@ -16,6 +16,8 @@ public:
     // n puzzles opened; -1: all solved.
     void SetMessage(int n);
     void ChildMouseDown(int button, Nidget* child) override;
+    // A click anywhere goes on; so does Return or Space.
+    bool IsFocusable() const override { return true; }
 
     TextNidget* GetTitle() const { return m_title; }
     TextNidget* GetMessage() const { return m_message; }

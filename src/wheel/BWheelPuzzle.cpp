@@ -2,7 +2,10 @@
 
 #include "PieChunk.h"
 #include "Puzzles.h"
+#include "WheelOwner.h"
 #include "core/AppHost.h"
+
+#include <cstring>
 
 BWheelPuzzle::BWheelPuzzle(WheelOwner* owner, bool showTarget)
     : Wheel(owner), m_showTarget(showTarget) {}
@@ -20,6 +23,24 @@ void BWheelPuzzle::FillWheel() {
     m_outerRadius = m_innerRadius + m_ringWidth * static_cast<float>(m_numRings);
     const auto& layout = m_showTarget ? puzzle.goal : puzzle.start;
     FillFromLayout(&layout[0][0], kPuzzleSide);
+    m_history.clear();
+}
+
+void BWheelPuzzle::OnMoveCounted() {
+    Arrangement before;
+    std::memcpy(before.cells, m_cells, sizeof before.cells);
+    m_history.push_back(before);
+}
+
+bool BWheelPuzzle::Undo() {
+    if (m_history.empty() || m_gameState != WHEEL_PLAYING || !IsAtRest() || IsBusy())
+        return false;
+    std::memcpy(m_cells, m_history.back().cells, sizeof m_cells);
+    m_history.pop_back();
+    --m_moves;
+    if (m_owner != nullptr)
+        m_owner->SetMoves(m_moves);
+    return true;
 }
 
 bool BWheelPuzzle::MatchesGoal() const {

@@ -5,6 +5,8 @@
 // menu's preview).
 #include "Wheel.h"
 
+#include <vector>
+
 class BWheelPuzzle : public Wheel {
 public:
     BWheelPuzzle(WheelOwner* owner, bool showTarget);
@@ -16,7 +18,23 @@ public:
 
     // Every used cell holds the goal's colour (an empty cell counts as -1).
     bool MatchesGoal() const;
+    // Takes back the last move made (any number of times, back to the
+    // start), the count of moves going down with it; false when there is
+    // none or the wheel is not at rest in play.
+    bool Undo();
+    bool CanUndo() const { return !m_history.empty(); }
 
     bool m_showTarget;
     int m_puzzleIndex = 0;
+
+protected:
+    void OnMoveCounted() override;
+
+private:
+    // A move only rearranges the blocks, so the grid before it is the
+    // whole of what it changed.
+    struct Arrangement {
+        PieChunk* cells[kMaxGridSide][kMaxGridSide];
+    };
+    std::vector<Arrangement> m_history;
 };

@@ -40,6 +40,7 @@ struct BlockDrawArgs {
     Wheel* wheel = nullptr;
     bool useOwnColour = true;
     bool hovered = false;
+    bool keyCursor = false; // hovered by the keyboard's cursor, not the mouse
     bool animate = true;
 };
 

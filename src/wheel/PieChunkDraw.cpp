@@ -99,8 +99,14 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
     cell.inner = m_drawnInner;
     cell.outer = m_drawnOuter;
     cell.hovered = a.hovered;
-    if (a.hovered)
+    if (a.hovered && a.keyCursor) {
+        // The keyboard's cursor draws the glints to the block's middle.
+        const float b = a.bearing * kPi / 180.0f, r = (m_drawnInner + m_drawnOuter) / 2;
+        cell.mouseU = std::sin(b) * r;
+        cell.mouseV = std::cos(b) * r;
+    } else if (a.hovered) {
         w.MouseToWheel(&cell.mouseU, &cell.mouseV);
+    }
     cell.glintCount = kGlints;
     const AppHost* host = w.GetHost();
     cell.paused = host != nullptr && host->IsPaused();

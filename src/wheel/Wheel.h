@@ -53,6 +53,21 @@ public:
     void OnClick(int button, Nidget* sender) override;
     bool HasCursor() override;
     bool DrawCursor(float x, float y, int zero) override;
+    bool IsFocusable() const override;
+    bool FocusKey(int key, bool shift) override;
+    void MouseWheel(int steps) override;
+
+    // The cell the keyboard's cursor is on (ring x segments + segment), kept
+    // on the wheel; -1 on an empty wheel.
+    int GetKeyCell();
+    // Takes hold of a ring (step 1: a notch clockwise) or a segment (step 1:
+    // a ring outwards) from the keyboard, or moves the one held a notch
+    // further; false when the wheel takes no move now (or a vine refused
+    // it).
+    bool KeyDragStep(bool turnRing, int line, int step);
+    // Lets go of the keyboard's drag: the snap takes over.
+    void ReleaseKeyDrag();
+    bool IsKeyDragging() const { return m_keyDrag; }
 
     virtual int ScoreForGroup(const MatchGroup& group, int order);
     virtual int GetLevel();
@@ -143,6 +158,8 @@ public:
     static void SegmentShift(bool slideThroughCentre, int snapToNotch, int snapSeg, int segments,
                              int rings, CellGrid& grid);
     void CountMove();
+    // A move stands and is about to be made (the grid is still as before it).
+    virtual void OnMoveCounted() {}
 
     // Scripted drags of the help screens: the screen moves the grabbed ring
     // or segment itself, then lets go as the player would.
@@ -229,6 +246,10 @@ public:
     bool m_inDeadZone = false;
     bool m_segHasVine = false, m_ringHasVine = false;
     bool m_notchClick = false, m_notchArmed = false;
+    int m_keyCell = -1;
+    bool m_keyDrag = false;
+    int m_keyDragNotches = 0;
+    float m_keyDragTravel = 0.0f; // degrees or wheel units, unwrapped
     int m_snapState = SNAP_NONE;
     int m_snapRing = -1, m_snapSeg = -1;
     int m_snapToNotch = -1;
@@ -275,7 +296,11 @@ protected:
 private:
     void UpdatePlay(float dt);
     void UpdateWatch(float dt);
-    void DrawCells(float dt);
+    void DrawCells(float dt, bool keyCursor);
+    void DrawKeyCursor(int ring, int seg) const;
+    bool CanStartKeyDrag(bool turnRing) const;
+    void KeyDragUpdate(float dt);
+    void ShowKeyDragTravel();
     void ApplyShapeCorrection() const;
     int CursorAtlasCell() const;
 

@@ -58,7 +58,7 @@ void Wheel::MouseDown(int button) {
 }
 
 void Wheel::MouseUp(int button) {
-    if (button != 0)
+    if (button != 0 || m_keyDrag)
         return;
     if (m_manager)
         m_manager->SetCursorOwner(nullptr);

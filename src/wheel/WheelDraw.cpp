@@ -8,6 +8,8 @@
 
 #include <GL/gl.h>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,9 +37,12 @@ void Wheel::Draw(float dt) {
     glTranslatef(m_x + m_w / 2, m_y + m_h / 2, 0);
     glScalef(m_w, m_h, 1);
     ApplyShapeCorrection();
-    m_hoverCell = HitTest();
+    const bool keyCursor = HasKeyFocus();
+    m_hoverCell = keyCursor ? GetKeyCell() : HitTest();
     if (m_filled)
-        DrawCells(dt);
+        DrawCells(dt, keyCursor);
+    if (m_filled && keyCursor && m_hoverCell >= 0)
+        DrawKeyCursor(m_hoverCell / m_numSegments, m_hoverCell % m_numSegments);
     if (m_hintActive) {
         if (IsAtRest() && !IsBusy())
             DrawHint(dt);
@@ -47,7 +52,7 @@ void Wheel::Draw(float dt) {
     glPopMatrix();
 }
 
-void Wheel::DrawCells(float dt) {
+void Wheel::DrawCells(float dt, bool keyCursor) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
     const float notch = 360.0f / static_cast<float>(m_numSegments);
@@ -72,6 +77,7 @@ void Wheel::DrawCells(float dt) {
                 a.falling = m_moving && m_fallOffset[r][s] != 0.0f;
                 a.wheel = this;
                 a.hovered = r * m_numSegments + s == m_hoverCell;
+                a.keyCursor = keyCursor;
                 if (pass == 0)
                     block->DrawBody(a);
                 else if (pass == 1)
@@ -80,6 +86,38 @@ void Wheel::DrawCells(float dt) {
                     block->DrawOverlay(a);
             }
         }
+    glPopAttrib();
+}
+
+// The keyboard's cursor: a soft glowing outline around the cell's place.
+void Wheel::DrawKeyCursor(int ring, int seg) const {
+    const float notch = 360.0f / static_cast<float>(m_numSegments);
+    const float inner = m_innerRadius + static_cast<float>(ring) * m_ringWidth;
+    const float outer = inner + m_ringWidth;
+    const float first = (static_cast<float>(seg) - 0.5f) * notch;
+    std::vector<std::pair<float, float>> outline;
+    for (int i = 0; i <= m_arcSteps; ++i) {
+        const float b = (first + notch * static_cast<float>(i) / m_arcSteps) * kPi / 180.0f;
+        outline.emplace_back(std::sin(b) * outer, std::cos(b) * outer);
+    }
+    for (int i = m_arcSteps; i >= 0; --i) {
+        const float b = (first + notch * static_cast<float>(i) / m_arcSteps) * kPi / 180.0f;
+        outline.emplace_back(std::sin(b) * inner, std::cos(b) * inner);
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+    const float widths[2] = {7.0f, 2.5f}, alphas[2] = {0.3f, 0.95f};
+    for (int pass = 0; pass < 2; ++pass) {
+        glLineWidth(widths[pass]);
+        glColor4f(1.0f, 0.9f, 0.5f, alphas[pass] * GetAlpha());
+        glBegin(GL_LINE_LOOP);
+        for (const auto& [x, y] : outline)
+            glVertex2f(x, y);
+        glEnd();
+    }
     glPopAttrib();
 }
 

@@ -75,6 +75,7 @@ bool Wheel::AcceptsPlannedShift() {
 }
 
 void Wheel::CountMove() {
+    OnMoveCounted();
     ++m_moves;
     if (m_owner)
         m_owner->SetMoves(m_moves);

@@ -16,7 +16,7 @@ bool Wheel::IsGameHeld() const {
 void Wheel::Update(float dt) {
     // The cell under the mouse decides what a press grabs; it is found here
     // as well as when drawing, so that play never depends on drawing.
-    m_hoverCell = HitTest();
+    m_hoverCell = HasKeyFocus() ? GetKeyCell() : HitTest();
     const AppHost* host = GetHost();
     if (host != nullptr && host->IsPaused())
         return;
@@ -47,7 +47,9 @@ void Wheel::UpdatePlay(float dt) {
     if (m_lostLatched)
         return;
     bool changed = AnimateBlocks(dt);
-    if (m_dragState == DRAG_ACTIVE) {
+    if (m_dragState == DRAG_ACTIVE && m_keyDrag) {
+        KeyDragUpdate(dt);
+    } else if (m_dragState == DRAG_ACTIVE) {
         DragUpdate(dt);
     } else if (m_dragState == DRAG_SNAPPING && SnapUpdate(dt)) {
         m_dragState = DRAG_IDLE;

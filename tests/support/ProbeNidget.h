@@ -72,10 +72,14 @@ private:
         auto named = Names().find(n);
         return named != Names().end() ? named->second : "?";
     }
+
+protected:
     void Log(const char* what, const std::string& arg = "") {
         if (m_log)
             m_log->push_back(m_name + "." + what + (arg.empty() ? "" : "(" + arg + ")"));
     }
+
+private:
     std::vector<std::string>* m_log;
     std::string m_name;
 };

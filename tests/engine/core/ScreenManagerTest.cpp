@@ -182,20 +182,30 @@ TEST_F(Screens, ThePointerLeavingCancelsHeldPresses) {
     EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(Screens, KeyDownGoesToFocusAndKeyUpToTheFirstVisibleTaker) {
-    ProbeNidget a(&log, "a"), b(&log, "b"), c(&log, "c"), hidden(&log, "hidden");
+TEST_F(Screens, KeyDownGoesToFocusAndKeyUpToTheFirstVisibleTakerInReach) {
+    ProbeNidget a(&log, "a", 0.0f, 0, 0.2f, 0.2f), b(&log, "b", 0.3f, 0, 0.2f, 0.2f),
+        c(&log, "c", 0.6f, 0, 0.2f, 0.2f), hidden(&log, "hidden", 0.0f, 0.5f, 0.2f, 0.2f);
     hidden.takesKeyUp = true;
     b.takesKeyUp = true;
-    sm.Register(&hidden);
-    sm.Register(&a);
-    sm.Register(&b);
-    sm.Register(&c);
+    for (ProbeNidget* n : {&hidden, &a, &b, &c})
+        sm.Register(n);
+    sm.Relayout(1000, 500);
     hidden.Hide();
     Take();
     sm.KeyDown('Q'); // no focus: nobody
     EXPECT_TRUE(Take().empty());
     sm.KeyUp(27);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.KeyUp(27)", "b.KeyUp(27)"}));
+    // A panel opened over b: its shortcut waits until b is in reach again.
+    ProbeNidget cover(&log, "cover", 0.25f, 0, 0.3f, 0.3f);
+    c.takesKeyUp = true;
+    sm.Register(&cover);
+    sm.Relayout(1000, 500);
+    Take();
+    sm.KeyUp(27);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.KeyUp(27)", "c.KeyUp(27)"}));
+    sm.Unregister(&cover);
+    Take();
     sm.SetFocus(&c);
     sm.KeyDown('Q');
     EXPECT_EQ(Take(), (std::vector<std::string>{"c.KeyDown(113)"}));

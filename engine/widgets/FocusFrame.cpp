@@ -1,0 +1,46 @@
+#include "widgets/FocusFrame.h"
+
+#include "core/AppHost.h"
+#include "widgets/Nidget.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+// A border of the given thickness (window units across and down) outside
+// the box, as four quads.
+void Border(float x, float y, float w, float h, float tx, float ty) {
+    const float l = x - tx, t = y - ty, r = x + w + tx, b = y + h + ty;
+    const float quads[4][4] = {
+        {l, t, r, y}, {l, y + h, r, b}, {l, y, x, y + h}, {x + w, y, r, y + h}};
+    for (const auto& q : quads) {
+        glVertex2f(q[0], q[1]);
+        glVertex2f(q[2], q[1]);
+        glVertex2f(q[2], q[3]);
+        glVertex2f(q[0], q[3]);
+    }
+}
+
+} // namespace
+
+void FocusFrame::DrawAround(const Nidget& n) {
+    const AppHost* host = n.GetHost();
+    if (host == nullptr || host->GetWidth() <= 0 || host->GetHeight() <= 0)
+        return;
+    // A pixel across and down.
+    const float px = 1.0f / static_cast<float>(host->GetWidth());
+    const float py = 1.0f / static_cast<float>(host->GetHeight());
+    const float x = n.GetX() - 2 * px, y = n.GetY() - 2 * py;
+    const float w = n.GetW() + 4 * px, h = n.GetH() + 4 * py;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBegin(GL_QUADS);
+    glColor4f(1.0f, 0.8f, 0.3f, 0.3f); // the glow
+    Border(x - 3 * px, y - 3 * py, w + 6 * px, h + 6 * py, 3 * px, 3 * py);
+    glColor4f(1.0f, 0.9f, 0.5f, 0.95f); // the line
+    Border(x, y, w, h, 2 * px, 2 * py);
+    glEnd();
+    glPopAttrib();
+}
