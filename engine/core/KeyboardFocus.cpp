@@ -52,8 +52,10 @@ bool KeyboardFocus::Navigate(int key, bool shift) {
         m_focus = nullptr;
     if (m_focus == nullptr || !m_shown) {
         // The first key shows where the focus is; it does not move it yet.
-        if (m_focus == nullptr)
+        if (m_focus == nullptr) {
             m_focus = candidates.empty() ? nullptr : candidates.front();
+            m_picked = true;
+        }
         m_shown = m_focus != nullptr;
         return m_shown;
     }
@@ -80,8 +82,10 @@ bool KeyboardFocus::Navigate(int key, bool shift) {
         Activate(m_focus);
         return true;
     }
-    if (next != nullptr)
+    if (next != nullptr) {
         m_focus = next;
+        m_picked = false;
+    }
     return true;
 }
 
@@ -145,9 +149,13 @@ void KeyboardFocus::Follow(float mx, float my) {
     }
     if (!m_shown)
         return;
+    // A focus the player did not move follows the first place on screen (the
+    // wheel, once it can be played).
     const std::vector<Nidget*> candidates = Candidates();
-    if (std::find(candidates.begin(), candidates.end(), m_focus) == candidates.end())
+    if (m_picked || std::find(candidates.begin(), candidates.end(), m_focus) == candidates.end()) {
         m_focus = candidates.empty() ? nullptr : candidates.front();
+        m_picked = true;
+    }
 }
 
 void KeyboardFocus::Mark() {

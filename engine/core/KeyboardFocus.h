@@ -40,6 +40,7 @@ private:
     ScreenManager& m_manager;
     Nidget* m_focus = nullptr;
     bool m_shown = false;
+    bool m_picked = false; // chosen by the focus itself, not moved by the player
     Nidget* m_marked = nullptr;
     float m_mouseX = -1.0f, m_mouseY = -1.0f;
 };

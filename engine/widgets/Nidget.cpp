@@ -107,7 +107,7 @@ void Nidget::AddEffect(Effect* effect) {
 // oldest particles past the most a nidget carries go, in one pass that keeps
 // the order of the rest.
 void Nidget::ShedParticles() {
-    int excess = m_particles - kMaxParticles;
+    int excess = m_particles - m_particleLimit;
     if (excess <= 0)
         return;
     std::vector<Effect*> shed;

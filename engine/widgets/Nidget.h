@@ -134,6 +134,10 @@ public:
     // it the oldest (faded the most) go first, so the biggest bursts cost no
     // more to draw than about this many.
     static constexpr int kMaxParticles = 400;
+    // Fewer for calmer effects (never more than kMaxParticles).
+    void SetParticleLimit(int limit) {
+        m_particleLimit = limit < kMaxParticles ? limit : kMaxParticles;
+    }
     ScreenManager* GetManager() const { return m_manager; }
     bool IsHidden() const { return m_hidden; }
     bool IsDisabled() const { return m_disabled; }
@@ -164,6 +168,7 @@ protected:
     bool m_hasKeyFocus = false;
     std::vector<Effect*> m_effects;
     int m_particles = 0; // how many of the effects are particles
+    int m_particleLimit = kMaxParticles;
     void ShedParticles();
     std::vector<Nidget*> m_children;
     std::vector<std::unique_ptr<Nidget>> m_owned;

@@ -96,6 +96,9 @@ public:
     bool IsFullscreen() const override { return TovApp::IsFullscreen(); }
     void ShowMessage(const MessageBoxRequest& request) override;
     void RequestQuit() override { TovApp::RequestQuit(); }
+    const ComfortOptions& GetComfort() const override { return m_comfort; }
+    ComfortOptions& GetComfortOptions() override { return m_comfort; }
+    void SaveComfortOptions() override;
     // The window mode asked for by the options file (used when the window
     // opens).
     void SetFullscreenRequest(bool fullscreen) {
@@ -136,5 +139,6 @@ private:
     std::optional<bool> m_forcedFullscreen;
     bool m_saveFailureTold = false;
     DesktopSettings m_desktop;
+    ComfortOptions m_comfort;
     float m_fontScale = 1.0f;
 };

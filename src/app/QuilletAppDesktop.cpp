@@ -22,6 +22,9 @@ constexpr float kDesignHeight = 768.0f;
 void QuilletApp::UseDesktopSettings() {
     m_playerData.SetConfigFolder(m_platform->UserConfigFolder("zandrel"));
     m_desktop = m_playerData.LoadDesktopSettings();
+    m_comfort.reducedMotion = m_desktop.reducedMotion;
+    m_comfort.strongEmblems = m_desktop.strongEmblems;
+    m_comfort.largeText = m_desktop.largeText;
     m_platform->SetWindowPlacement(WindowPlacement{m_desktop.windowX, m_desktop.windowY,
                                                    m_desktop.windowWidth, m_desktop.windowHeight,
                                                    m_desktop.maximised});
@@ -41,6 +44,13 @@ void QuilletApp::SaveDesktopSettings() {
     // the player nothing but the window's place.
     if (now != m_desktop && m_playerData.SaveDesktopSettings(now))
         m_desktop = now;
+}
+
+void QuilletApp::SaveComfortOptions() {
+    m_desktop.reducedMotion = m_comfort.reducedMotion;
+    m_desktop.strongEmblems = m_comfort.strongEmblems;
+    m_desktop.largeText = m_comfort.largeText;
+    m_playerData.SaveDesktopSettings(m_desktop);
 }
 
 bool QuilletApp::IsRendererAccepted(const std::string& renderer) const {

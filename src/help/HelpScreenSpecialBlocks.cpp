@@ -170,6 +170,7 @@ void HelpScreenSpecialBlocks::ShowPage() {
     }
     const HelpPage& page = gHelpPages[m_page];
     m_title->SetText(page.title);
+    m_body->SetScale(m_app->GetComfort().TextScale());
     m_body->SetText(page.body);
     m_body->SetPosition(0.1f, 0.35f + page.bodyOffset);
     ShowButtons();

@@ -32,9 +32,12 @@ public:
     void Detach() override;
     void Update(float dt) override;
     void OnClick(int button, Nidget* sender) override;
+    // Lays the current page out again (a text size changed).
+    void ShowPage();
 
     int GetPage() const { return m_page; }
     TextNidget* GetTitle() const { return m_title; }
+    TextNidget* GetBody() const { return m_body; }
     Button* GetOk() const { return m_ok; }
     Button* GetNext() const { return m_next; }
     Button* GetBack() const { return m_back; }
@@ -46,7 +49,6 @@ public:
     HelpScreenPuzzle* GetPuzzleHelp() const { return m_puzzle; }
 
 private:
-    void ShowPage();
     void ShowButtons();
     void RunNormalGoal(float dt);
     void RunArcadeGoal();

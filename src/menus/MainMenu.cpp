@@ -20,7 +20,6 @@
 namespace {
 
 enum { TAG_MusicFaded = 0, TAG_FadedOut = 1, TAG_NextFadedIn = 2 };
-constexpr int kMaxSparkles = 10;
 const char kTitleMusic[] = ".\\data\\sound\\titlemusic.ogg";
 const char* const kLabels[MainMenu::kButtons] = {"Relaxed Mode", "Arcade Mode", "Puzzle Mode",
                                                  "High Scores",  "Options",     "Quit"};
@@ -102,8 +101,12 @@ void MainMenu::AddSparkle() {
     ++m_sparkleCount;
 }
 
+// Reduced motion: a few sparkles, and few of their particles.
 void MainMenu::Update(float) {
-    if (!m_leaving && m_sparkleCount < kMaxSparkles)
+    const bool calm = m_app->GetComfort().reducedMotion;
+    m_sparkleHolder->SetParticleLimit(calm ? ComfortOptions::kCalmParticles : kMaxParticles);
+    const int most = calm ? kMaxSparkles / 3 : kMaxSparkles;
+    if (!m_leaving && m_sparkleCount < most)
         AddSparkle();
     KeepMusicPlaying();
 }

@@ -15,6 +15,8 @@ class QuitMenu;
 class MainMenu : public Nidget {
 public:
     static constexpr int kButtons = 6;
+    // Sparkles flying at once (a third of them with reduced motion).
+    static constexpr int kMaxSparkles = 10;
     enum {
         BUTTON_Relaxed,
         BUTTON_Arcade,

@@ -34,4 +34,8 @@ public:
     // A message box over the game, with the system's cursor while it is up.
     virtual void ShowMessage(const MessageBoxRequest& request) = 0;
     virtual void RequestQuit() = 0;
+    // The player's comfort choices, to change; saved with the settings of
+    // this desktop (a file that cannot be written keeps them for this run).
+    virtual ComfortOptions& GetComfortOptions() = 0;
+    virtual void SaveComfortOptions() = 0;
 };

@@ -1,5 +1,6 @@
 #include "OptionsMenu.h"
 
+#include "ComfortPage.h"
 #include "HelpFlags.h"
 #include "MenuButton.h"
 #include "MenuHost.h"
@@ -63,6 +64,31 @@ void OptionsMenu::Create(MenuHost* app) {
     m_back = MakeMenuButton(app, 0.35f, 0.8f, 0.3f, 0.1f, "Back");
     m_back->SetShortcut(VK_ESCAPE);
     AddOwnedChild(m_back);
+    // The comfort choices have a page of their own.
+    m_more = MakeMenuButton(app, 0.7f, 0.8f, 0.2f, 0.1f, "More");
+    AddOwnedChild(m_more);
+    m_comfort = new ComfortPage();
+    m_comfort->Create(app, [this] { ShowPage(false); });
+    AddOwnedChild(m_comfort);
+    m_comfort->Hide();
+}
+
+// Showing the menu shows every child: the page it is on stays the one seen.
+void OptionsMenu::OnShow() {
+    if (m_comfort != nullptr)
+        ShowPage(m_onComfortPage);
+}
+
+void OptionsMenu::ShowPage(bool comfort) {
+    m_onComfortPage = comfort;
+    for (Nidget* child : GetChildren()) {
+        if (child == m_background)
+            continue;
+        if ((child == m_comfort) == comfort)
+            child->Show();
+        else
+            child->Hide();
+    }
 }
 
 void OptionsMenu::SetReturnScreen(Nidget* screen) {
@@ -71,6 +97,7 @@ void OptionsMenu::SetReturnScreen(Nidget* screen) {
 
 void OptionsMenu::Attach(ScreenManager* manager) {
     Nidget::Attach(manager);
+    ShowPage(false);
     if (const SoundEngine* engine = m_app->GetSoundEngine()) {
         m_sliders[SLIDER_Master]->SetValue(1.0f - engine->GetMasterVolume());
         m_sliders[SLIDER_Music]->SetValue(1.0f - engine->GetMusicVolume());
@@ -126,6 +153,8 @@ void OptionsMenu::KeepChanges() {
 }
 
 void OptionsMenu::OnClick(int, Nidget* sender) {
+    if (sender == m_more)
+        ShowPage(true);
     if (sender != m_back)
         return;
     Confirm();

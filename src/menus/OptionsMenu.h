@@ -6,6 +6,7 @@
 
 class Button;
 class CheckboxNidget;
+class ComfortPage;
 class PictureNidget;
 class MenuHost;
 class SliderNidget;
@@ -22,6 +23,7 @@ public:
     void SetReturnScreen(Nidget* screen);
     void Attach(ScreenManager* manager) override;
     void Draw(float dt) override;
+    void OnShow() override;
     void OnValueChanged(Nidget* sender) override;
     void ChildMouseDown(int button, Nidget* child) override;
     void OnClick(int button, Nidget* sender) override;
@@ -37,9 +39,13 @@ public:
     CheckboxNidget* GetFullscreen() const { return m_fullscreen; }
     CheckboxNidget* GetHelp() const { return m_help; }
     Button* GetBack() const { return m_back; }
+    Button* GetMore() const { return m_more; }
+    ComfortPage* GetComfortPage() const { return m_comfort; }
 
 private:
     void Confirm();
+    // The first page (the volumes and boxes) or the comfort page.
+    void ShowPage(bool comfort);
     CheckboxNidget* MakeCheckbox(float y, const char* label);
 
     MenuHost* m_app = nullptr;
@@ -48,6 +54,9 @@ private:
     SliderNidget* m_sliders[kSliders] = {};
     CheckboxNidget* m_mute = nullptr;
     CheckboxNidget* m_fullscreen = nullptr;
+    Button* m_more = nullptr;
+    ComfortPage* m_comfort = nullptr;
+    bool m_onComfortPage = false;
     CheckboxNidget* m_help = nullptr;
     Button* m_back = nullptr;
     bool m_confirmedMute = false;

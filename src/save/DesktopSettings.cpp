@@ -24,6 +24,11 @@ bool ReadWindow(const std::string& value, DesktopSettings& s) {
     return true;
 }
 
+void ReadSwitch(const std::string& value, bool& on) {
+    if (value == "0" || value == "1")
+        on = value == "1";
+}
+
 bool IsPrintable(const std::string& text) {
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7F)
@@ -44,6 +49,12 @@ void ReadLine(std::string line, DesktopSettings& s) {
         s.maximised = value == "1";
     else if (key == "software-renderer" && value.size() <= kLongestName && IsPrintable(value))
         s.acceptedRenderer = value;
+    else if (key == "reduced-motion")
+        ReadSwitch(value, s.reducedMotion);
+    else if (key == "strong-emblems")
+        ReadSwitch(value, s.strongEmblems);
+    else if (key == "text-size" && (value == "normal" || value == "large"))
+        s.largeText = value == "large";
 }
 
 } // namespace
@@ -59,13 +70,16 @@ DesktopSettings DesktopSettings::Parse(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> DesktopSettings::Encode() const {
     std::ostringstream out;
-    out << "# Zandrel's window on this desktop\n";
+    out << "# Zandrel on this desktop: the window and the player's comfort choices\n";
     if (windowWidth > 0 && windowHeight > 0)
         out << "window=" << windowX << ',' << windowY << ',' << windowWidth << ',' << windowHeight
             << '\n';
     out << "maximised=" << (maximised ? 1 : 0) << '\n';
     if (!acceptedRenderer.empty())
         out << "software-renderer=" << acceptedRenderer << '\n';
+    out << "reduced-motion=" << (reducedMotion ? 1 : 0) << '\n';
+    out << "strong-emblems=" << (strongEmblems ? 1 : 0) << '\n';
+    out << "text-size=" << (largeText ? "large" : "normal") << '\n';
     const std::string text = out.str();
     return std::vector<uint8_t>(text.begin(), text.end());
 }
@@ -73,5 +87,6 @@ std::vector<uint8_t> DesktopSettings::Encode() const {
 bool DesktopSettings::operator==(const DesktopSettings& o) const {
     return windowX == o.windowX && windowY == o.windowY && windowWidth == o.windowWidth &&
            windowHeight == o.windowHeight && maximised == o.maximised &&
-           acceptedRenderer == o.acceptedRenderer;
+           acceptedRenderer == o.acceptedRenderer && reducedMotion == o.reducedMotion &&
+           strongEmblems == o.strongEmblems && largeText == o.largeText;
 }

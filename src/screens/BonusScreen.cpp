@@ -87,8 +87,10 @@ void BonusScreen::OnShow() {
     m_skip = false;
     m_leaving = false;
     GetValue(4)->SetText(Rate());
-    for (TextNidget* row : m_rows)
+    for (TextNidget* row : m_rows) {
+        row->SetScale(m_app->GetComfort().TextScale());
         row->Hide();
+    }
 }
 
 void BonusScreen::Update(float dt) {

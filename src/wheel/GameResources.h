@@ -3,6 +3,8 @@
 // sounds reaches them: textures and sounds by their shared index
 // (SharedTexture, SharedSound), the three fonts and the button label colour.
 // The application owns them; a wheel or screen is handed this to use them.
+#include "ComfortOptions.h"
+
 class CTexture;
 class NFont;
 
@@ -17,4 +19,6 @@ public:
     virtual const float* GetButtonTextColour() const = 0;
     // The sound engine buffer of a shared sound (0 when it is not loaded).
     virtual unsigned GetSoundBuffer(int index) const = 0;
+    // The player's comfort choices (the defaults where there is no player).
+    virtual const ComfortOptions& GetComfort() const { return ComfortOptions::Defaults(); }
 };

@@ -1,6 +1,8 @@
 #include "LockPieChunk.h"
 
+#include "ComfortOptions.h"
 #include "SharedResources.h"
+#include "Wheel.h"
 
 LockPieChunk::LockPieChunk(int colour) : PieChunk(colour) {
     m_locked = true;
@@ -8,10 +10,29 @@ LockPieChunk::LockPieChunk(int colour) : PieChunk(colour) {
     m_endCapTexture = TEX_EndCap;
 }
 
-bool LockPieChunk::Animate(float dt, Wheel&) {
+bool LockPieChunk::Animate(float dt, Wheel& w) {
     Grow(dt);
-    StepFlash(dt);
+    if (w.GetComfort().reducedMotion)
+        StepSteadyTint(dt);
+    else
+        StepFlash(dt);
     return false;
+}
+
+// Reduced motion: a refused move tints the vine red for as long as the
+// flash would last, without flashing.
+void LockPieChunk::StepSteadyTint(float dt) {
+    if (m_flash) {
+        m_flash = false;
+        m_tintTime = kFlashTime;
+        m_flashPhase = 0;
+    }
+    if (m_tintTime <= 0.0f)
+        return;
+    m_tintTime -= dt;
+    const bool tinted = m_tintTime > 0.0f;
+    m_overlayColour[0] = 1.0f;
+    m_overlayColour[1] = m_overlayColour[2] = tinted ? 0.35f : 1.0f;
 }
 
 float LockPieChunk::GetBrightness() const {

@@ -1,6 +1,7 @@
 // Drawing a block: its body fills the cell's arc, its glints sparkle on top,
 // and special blocks lay their picture (fuse, vines) over the middle of the
 // cell in a second pass.
+#include "ComfortOptions.h"
 #include "PieChunk.h"
 
 #include "SharedResources.h"
@@ -62,8 +63,10 @@ void PieChunk::DrawBody(const BlockDrawArgs& a) {
     if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.0f, strip) == 0)
         return;
     m_bodyDrawn = true;
-    m_jitterX = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
-    m_jitterY = (2.0f * EffectRandom::Unit() - 1.0f) * m_jitter;
+    // Reduced motion: bombs hold still.
+    const float jitter = w.GetComfort().reducedMotion ? 0.0f : m_jitter;
+    m_jitterX = (2.0f * EffectRandom::Unit() - 1.0f) * jitter;
+    m_jitterY = (2.0f * EffectRandom::Unit() - 1.0f) * jitter;
 
     ApplyBodyColour(a);
     BindOrPlain(a.wheel->Texture(m_bodyTexture));

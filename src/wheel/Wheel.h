@@ -14,6 +14,7 @@
 #include <vector>
 
 class BlockGlint;
+struct ComfortOptions;
 class Button;
 class CTexture;
 class GameResources;
@@ -116,6 +117,8 @@ public:
     // blocks plain: a headless wheel for tests and the simulator.
     void SetResources(GameResources* resources);
     GameResources* GetResources() const { return m_resources; }
+    // The player's comfort choices (the defaults without resources).
+    const ComfortOptions& GetComfort() const;
     // A shared texture (SharedTexture index), or null without resources.
     CTexture* Texture(int index) const;
     // Where the play tells what is to be seen and heard; a simulator may

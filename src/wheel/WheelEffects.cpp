@@ -18,7 +18,14 @@ constexpr float kPi = 3.14159265358979f;
 
 } // namespace
 
+const ComfortOptions& Wheel::GetComfort() const {
+    return m_resources != nullptr ? m_resources->GetComfort() : ComfortOptions::Defaults();
+}
+
 void Wheel::SpawnSparkle(const BlockGlint& glint, bool burst) {
+    // Calmer: only a few of the sparkles fly.
+    if (GetComfort().reducedMotion && EffectRandom::Below(ComfortOptions::kCalmSparkleShare) != 0)
+        return;
     float x, y;
     WheelToScreen(glint.GetX(), glint.GetY(), &x, &y);
     auto* sparkle = new FreeSparkle(glint, x, y, Texture(TEX_Sparkle2),

@@ -4,6 +4,7 @@
 // once everything is still.
 #include "Wheel.h"
 
+#include "ComfortOptions.h"
 #include "PieChunk.h"
 #include "WheelOwner.h"
 #include "core/AppHost.h"
@@ -14,6 +15,7 @@ bool Wheel::IsGameHeld() const {
 }
 
 void Wheel::Update(float dt) {
+    SetParticleLimit(GetComfort().reducedMotion ? ComfortOptions::kCalmParticles : kMaxParticles);
     // The cell under the mouse decides what a press grabs; it is found here
     // as well as when drawing, so that play never depends on drawing.
     m_hoverCell = HasKeyFocus() ? GetKeyCell() : HitTest();

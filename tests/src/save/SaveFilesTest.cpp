@@ -221,6 +221,33 @@ TEST(DesktopSettingsFile, KeepsTheWindowAndRendererAndDefaultsWhatIsDamaged) {
     }
 }
 
+TEST(DesktopSettingsFile, KeepsTheComfortChoicesAndDefaultsWhatIsDamaged) {
+    DesktopSettings settings;
+    settings.reducedMotion = true;
+    settings.largeText = true;
+    EXPECT_EQ(DesktopSettings::Parse(settings.Encode()), settings);
+    settings.reducedMotion = false;
+    settings.strongEmblems = true;
+    settings.largeText = false;
+    EXPECT_EQ(DesktopSettings::Parse(settings.Encode()), settings);
+    const struct {
+        const char* text;
+        bool reduced, emblems, large;
+    } cases[] = {
+        {"reduced-motion=1\nstrong-emblems=1\ntext-size=large\n", true, true, true},
+        {"reduced-motion=yes\nstrong-emblems=2\ntext-size=huge\n", false, false, false},
+        {"text-size=large\r\ntext-size=normal\r\n", false, false, false}, // the last one counts
+        {"reduced-motion=1\nreduced-motion=\n", true, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string text(c.text);
+        const DesktopSettings parsed = DesktopSettings::Parse({text.begin(), text.end()});
+        EXPECT_EQ(parsed.reducedMotion, c.reduced) << c.text;
+        EXPECT_EQ(parsed.strongEmblems, c.emblems) << c.text;
+        EXPECT_EQ(parsed.largeText, c.large) << c.text;
+    }
+}
+
 TEST(DesktopSettingsFile, LivesInTheConfigFolderApartFromThePlayersFiles) {
     TempDir data, config;
     PlayerData files;
