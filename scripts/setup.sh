@@ -17,12 +17,12 @@ GAME_PACKAGES=(
 # What the tests and checks need besides.
 TEST_PACKAGES=(
   git googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format cppcheck python3
-  xvfb xauth xdotool x11-utils fonts-dejavu-core
+  xvfb xauth xdotool x11-utils fonts-dejavu-core imagemagick
   desktop-file-utils appstream groff-base dpkg-dev
 )
 # Fuzzing and looking at the game by hand: installed when the distribution has
 # them under these names, never a reason to stop.
-OPTIONAL=(clang libclang-rt-dev imagemagick sox)
+OPTIONAL=(clang libclang-rt-dev sox)
 
 game_only=0
 if [ "${1:-}" = "--game" ]; then
