@@ -137,8 +137,9 @@ void PuzzleSelectMenu::PreviewOpen(int i) {
     m_lock->Hide();
     const Puzzle& puzzle = GetPuzzle(i);
     char text[96];
-    std::snprintf(text, sizeof text, "Rating: %s\nRequires: %d moves", GetRatingText(puzzle.rating),
-                  puzzle.moves);
+    // One move is "1 move".
+    std::snprintf(text, sizeof text, "Rating: %s\nRequires: %d move%s",
+                  GetRatingText(puzzle.rating), puzzle.moves, puzzle.moves == 1 ? "" : "s");
     m_info->SetText(text);
     m_info->Show();
 }

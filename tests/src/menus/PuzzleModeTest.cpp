@@ -102,9 +102,14 @@ TEST_F(PuzzleMode, TheMenuPreviewsOpenPuzzlesAndLocksTheOthers) {
                   static_cast<int>(puzzles()->GetPuzzleButton(0)->GetCentreY() * 768));
     Frame();
     Frame();
-    EXPECT_EQ(puzzles()->GetInfo()->GetText(), "Rating: Easy\nRequires: 1 moves");
+    EXPECT_EQ(puzzles()->GetInfo()->GetText(), "Rating: Easy\nRequires: 1 move");
     EXPECT_FALSE(puzzles()->GetPreview()->IsHidden());
     EXPECT_TRUE(puzzles()->GetLock()->IsHidden());
+    app->SetMouse(static_cast<int>(puzzles()->GetPuzzleButton(1)->GetCentreX() * 1024),
+                  static_cast<int>(puzzles()->GetPuzzleButton(1)->GetCentreY() * 768));
+    Frame();
+    Frame();
+    EXPECT_NE(puzzles()->GetInfo()->GetText().find("Requires: 4 moves"), std::string::npos);
 }
 
 TEST_F(PuzzleMode, APuzzleIsChosenSolvedByMouseAndSaved) {
