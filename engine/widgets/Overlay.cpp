@@ -40,6 +40,12 @@ void Overlay::DrawCorner(float cx, float cy, float fromAngle) {
 
 void Overlay::Draw(float) {
     glDisable(GL_TEXTURE_2D);
+    if (m_dimBehind > 0.0f) {
+        glColor4f(0, 0, 0, m_dimBehind * m_alpha);
+        glBegin(GL_QUADS);
+        Quad(0, 0, 1, 1);
+        glEnd();
+    }
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
     const float x = m_x, y = m_y, w = m_w, h = m_h, r = m_cornerRadius;
     if (!m_rounded) {

@@ -11,6 +11,10 @@ public:
         m_rounded = rounded;
         m_cornerRadius = radius;
     }
+    // A panel opened over another dims the whole frame behind it first, at
+    // this alpha (0: not at all).
+    void SetDimBehind(float alpha) { m_dimBehind = alpha; }
+    float GetDimBehind() const { return m_dimBehind; }
     void MouseDown(int button) override;
     void Draw(float dt) override;
 
@@ -19,4 +23,5 @@ private:
 
     bool m_rounded = true;
     float m_cornerRadius = 0.05f;
+    float m_dimBehind = 0.0f;
 };

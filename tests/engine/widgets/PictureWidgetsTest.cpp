@@ -124,6 +124,13 @@ TEST_F(Pictures, AnOverlayReportsPressesAndTakesItsParentsAlpha) {
     EXPECT_EQ(window.ReadPixel(10, 10), 0xFFFFFFu);
     panel.MouseDown(2);
     EXPECT_EQ(log.back(), "owner.OnClick(2,panel)");
+    // A panel that opens over another dims the whole frame first.
+    panel.SetDimBehind(0.5f);
+    owner.SetAlpha(1.0f);
+    sm.Frame(0.0f, false);
+    EXPECT_NEAR(static_cast<int>(window.ReadPixel(10, 10) & 0xFF), 128, 2);
+    // Then its own black at 0.85 over what is left.
+    EXPECT_NEAR(static_cast<int>(window.ReadPixel(160, 120) & 0xFF), 19, 2);
 }
 
 // An opaque picture drawn without blending (at full alpha, or translucent as
