@@ -5,6 +5,7 @@
 #include "media/WavReader.h"
 
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -42,7 +43,9 @@ void SoundEngine::OpenDevice() {
         std::fputs("SoundEngine: Unable to open device\n", stderr);
         return;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // OpenAL Soft's limiter keeps many sounds at once from clipping.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr) {
         std::fputs("SoundEngine: Unable to open device context\n", stderr);
         alcCloseDevice(device);
@@ -117,30 +120,72 @@ bool SoundEngine::LoadSoundFromMemory(const std::vector<uint8_t>& wav, ALuint* b
     return true;
 }
 
+bool SoundEngine::IsPlaying(int index) const {
+    ALint state = AL_PLAYING;
+    alGetSourcei(m_sources[index], AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
 int SoundEngine::FreeEffectSource() const {
-    for (int i = 0; i < kEffectSources; ++i) {
-        ALint state = AL_PLAYING;
-        alGetSourcei(m_sources[i], AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING)
+    for (int i = 0; i < kEffectSources; ++i)
+        if (!IsPlaying(i))
             return i;
-    }
+    // A source fading out is as good as free.
+    for (int i = 0; i < kEffectSources; ++i)
+        if (m_voices[i].fading)
+            return i;
     return -1;
+}
+
+std::vector<int> SoundEngine::CopiesPlaying(ALuint buffer) const {
+    std::vector<int> copies;
+    for (int i = 0; i < kEffectSources; ++i)
+        if (m_voices[i].buffer == buffer && !m_voices[i].fading && IsPlaying(i))
+            copies.push_back(i);
+    std::sort(copies.begin(), copies.end(),
+              [this](int a, int b) { return m_voices[a].order < m_voices[b].order; });
+    return copies;
+}
+
+void SoundEngine::ShareLoudness(ALuint buffer) {
+    const std::vector<int> copies = CopiesPlaying(buffer);
+    for (int i : copies)
+        alSourcef(m_sources[i], AL_GAIN, m_voices[i].gain / static_cast<float>(copies.size()));
 }
 
 void SoundEngine::PlaySound(ALuint buffer, float gain, float pitch) {
     if (!m_enabled || m_muted)
         return;
+    const std::vector<int> copies = CopiesPlaying(buffer);
+    if (static_cast<int>(copies.size()) >= kMostOfOneSound) {
+        // The gain glides to nothing within OpenAL's next mix: a fade, not a
+        // click.
+        const int oldest = copies.front();
+        alSourcef(m_sources[oldest], AL_GAIN, 0.0f);
+        m_voices[oldest].fading = true;
+    }
     const int index = FreeEffectSource();
     if (index < 0)
         return; // all 16 busy: this effect is not heard
     const ALuint source = m_sources[index];
+    if (m_voices[index].fading)
+        alSourceStop(source);
     alGetError(); // an earlier, unrelated failure must not silence this effect
-    alSourcef(source, AL_GAIN, gain * m_effectsVolume * m_masterVolume);
+    m_voices[index] = Voice{buffer, gain * m_effectsVolume * m_masterVolume, ++m_plays, false};
     alSourcef(source, AL_PITCH, pitch);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     if (OpenAlFailed())
         return;
     alSourcePlay(source);
+    ShareLoudness(buffer);
+}
+
+void SoundEngine::StopFaded() {
+    for (int i = 0; i < kEffectSources; ++i)
+        if (m_voices[i].fading) {
+            alSourceStop(m_sources[i]);
+            m_voices[i].fading = false;
+        }
 }
 
 void SoundEngine::PlayMusic(const uint8_t* data, size_t size) {
@@ -169,7 +214,11 @@ bool SoundEngine::IsMusicStopped() const {
     return !m_musicPlaying;
 }
 
+// Once a frame: the music's buffers are refilled, and effects faded out
+// since the last frame stop.
 void SoundEngine::UpdateMusic() {
+    if (m_enabled)
+        StopFaded();
     if (m_enabled && m_musicPlaying)
         m_musicPlaying = m_music->Update();
 }

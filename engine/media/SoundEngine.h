@@ -16,6 +16,10 @@ class OggStream;
 class SoundEngine {
 public:
     static constexpr int kEffectSources = 16;
+    // At most this many copies of one sound play at once (a deep cascade's
+    // pops): a newer one fades the oldest out. The copies playing share one
+    // sound's loudness, so however many play the mix stays below full scale.
+    static constexpr int kMostOfOneSound = 4;
 
     SoundEngine();
     virtual ~SoundEngine();
@@ -66,12 +70,27 @@ public:
 private:
     void OpenDevice();
     int FreeEffectSource() const;
+    bool IsPlaying(int index) const;
+    // The copies of a buffer playing now (not fading), oldest first.
+    std::vector<int> CopiesPlaying(ALuint buffer) const;
+    // Each copy of the buffer at its own gain over the number playing.
+    void ShareLoudness(ALuint buffer);
+    // Stops the sources faded out since the last frame.
+    void StopFaded();
     void ApplyMusicGain();
 
     bool m_enabled = false;
     void* m_device = nullptr;  // ALCdevice
     void* m_context = nullptr; // ALCcontext
     ALuint m_sources[kEffectSources] = {};
+    struct Voice {
+        ALuint buffer = 0;
+        float gain = 0.0f;   // as asked, volumes included
+        unsigned order = 0;  // when it started, counting plays
+        bool fading = false; // faded out, stopped at the next frame
+    };
+    Voice m_voices[kEffectSources];
+    unsigned m_plays = 0;
     std::unique_ptr<OggStream> m_music;
     bool m_musicPlaying = false;
     bool m_musicPaused = false;

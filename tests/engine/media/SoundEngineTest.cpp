@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 // OpenAL Soft reads its configuration and ALSOFT_DRIVERS once, at its first
 // use in a process, and CTest runs every test in a process of its own. Tests
@@ -220,14 +221,18 @@ TEST_F(SoundEngineTest, EffectGainIsItsGainTimesEffectsAndMasterVolumes) {
 }
 
 TEST_F(SoundEngineTest, SeventeenthEffectIsDroppedAndTheSixteenPlayOn) {
-    const ALuint tone = Load(engine, LongTone());
+    // Four sounds four times each fill the pool (one sound has at most four).
+    std::vector<ALuint> tones;
+    for (int t = 0; t < SoundEngine::kEffectSources / SoundEngine::kMostOfOneSound; ++t)
+        tones.push_back(Load(engine, LongTone()));
     const ALuint other = Load(engine, LongTone());
-    for (int i = 0; i < SoundEngine::kEffectSources; ++i)
-        engine.PlaySound(tone);
+    for (ALuint tone : tones)
+        for (int i = 0; i < SoundEngine::kMostOfOneSound; ++i)
+            engine.PlaySound(tone);
     engine.PlaySound(other);
     for (int i = 0; i < SoundEngine::kEffectSources; ++i) {
         EXPECT_EQ(SourceInt(engine.EffectSource(i), AL_SOURCE_STATE), AL_PLAYING) << i;
-        EXPECT_EQ(SourceInt(engine.EffectSource(i), AL_BUFFER), static_cast<ALint>(tone)) << i;
+        EXPECT_NE(SourceInt(engine.EffectSource(i), AL_BUFFER), static_cast<ALint>(other)) << i;
     }
     // The first source that is free again, in order, takes the next effect.
     alSourceStop(engine.EffectSource(9));
@@ -236,6 +241,27 @@ TEST_F(SoundEngineTest, SeventeenthEffectIsDroppedAndTheSixteenPlayOn) {
     EXPECT_EQ(SourceInt(engine.EffectSource(4), AL_BUFFER), static_cast<ALint>(other));
     EXPECT_EQ(SourceInt(engine.EffectSource(4), AL_SOURCE_STATE), AL_PLAYING);
     EXPECT_EQ(SourceInt(engine.EffectSource(9), AL_SOURCE_STATE), AL_STOPPED);
+}
+
+TEST_F(SoundEngineTest, CopiesOfOneSoundShareItsLoudnessAndANewOneFadesTheOldest) {
+    const ALuint tone = Load(engine, LongTone());
+    for (int i = 0; i < SoundEngine::kMostOfOneSound + 1; ++i)
+        engine.PlaySound(tone, 0.8f);
+    // The first copy fades out (to nothing at once), the four newest share
+    // the sound's gain.
+    EXPECT_FLOAT_EQ(SourceFloat(engine.EffectSource(0), AL_GAIN), 0.0f);
+    for (int i = 1; i <= SoundEngine::kMostOfOneSound; ++i)
+        EXPECT_FLOAT_EQ(SourceFloat(engine.EffectSource(i), AL_GAIN),
+                        0.8f / SoundEngine::kMostOfOneSound)
+            << i;
+    engine.UpdateMusic(); // the next frame: the faded copy stops
+    EXPECT_EQ(SourceInt(engine.EffectSource(0), AL_SOURCE_STATE), AL_STOPPED);
+    // As copies end, the rest are not made louder again until the next one.
+    alSourceStop(engine.EffectSource(1));
+    alSourceStop(engine.EffectSource(2));
+    engine.PlaySound(tone, 0.8f);
+    for (int i : {0, 3, 4})
+        EXPECT_FLOAT_EQ(SourceFloat(engine.EffectSource(i), AL_GAIN), 0.8f / 3) << i;
 }
 
 TEST_F(SoundEngineTest, MusicGainFollowsFadeVolumesAndMute) {

@@ -259,3 +259,22 @@ TEST_P(BuiltSoundsPlayed, IsHeardUnclippedThroughTheGamesEngine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltSoundsPlayed, testing::ValuesIn(kSounds), NameOf);
+
+// The deepest cascades pop a dozen times within a frame, each a step higher:
+// together they stay below full scale (-0.5 dBFS) in what the player hears.
+TEST_F(BuiltSoundsPlayed, ACascadeOfPopsAtOnceStaysBelowFullScale) {
+    const auto bytes = LoadDataFile(".\\data\\sound\\pop1.wav");
+    ASSERT_TRUE(bytes);
+    ALuint buffer = 0;
+    ASSERT_TRUE(engine->LoadSoundFromMemory(*bytes, &buffer));
+    for (int depth = 1; depth <= 12; ++depth)
+        for (int group = 0; group < 2; ++group) // two groups in each batch
+            engine->PlaySound(buffer, 1.0f, std::min(0.5f + 0.25f * (depth - 1), 2.0f));
+    RunFrames(1500ms);
+    const auto recording = Recorded();
+    const float ceiling = std::pow(10.0f, -0.5f / 20.0f);
+    EXPECT_GT(recording.Peak(), 0.05f) << "not heard";
+    EXPECT_LT(recording.Peak(), ceiling) << "past -0.5 dBFS";
+    std::printf("cascade peak %.3f (%.2f dBFS)\n", recording.Peak(),
+                20.0f * std::log10(recording.Peak()));
+}
