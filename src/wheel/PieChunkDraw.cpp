@@ -164,3 +164,32 @@ void PieChunk::DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const
                 e == 0 ? -degrees : -degrees - 180.0f);
     }
 }
+
+// The emblem sheet holds colour c's emblem in cell c of a 4 x 4 grid, upright
+// as on the block's own picture: u runs clockwise round the wheel, v outwards.
+void PieChunk::DrawEmblem(const BlockDrawArgs& a) const {
+    constexpr int kEmblems = 9, kColumns = 4;
+    constexpr float kCell = 1.0f / kColumns;
+    if (!m_bodyDrawn || m_colour < 0 || m_colour >= kEmblems)
+        return;
+    const CTexture* sheet = a.wheel->Texture(TEX_Emblems);
+    if (sheet == nullptr)
+        return;
+    const float b = a.bearing * kPi / 180.0f, r = (m_drawnInner + m_drawnOuter) / 2;
+    const float half = 0.45f * (m_drawnOuter - m_drawnInner);
+    const Vec2 centre(std::sin(b) * r + m_jitterX, std::cos(b) * r + m_jitterY);
+    const Vec2 out(std::sin(b) * half, std::cos(b) * half);
+    const Vec2 clockwise(-std::cos(b) * half, std::sin(b) * half);
+    const float u0 = static_cast<float>(m_colour % kColumns) * kCell;
+    const float v0 = 1.0f - kCell * static_cast<float>(m_colour / kColumns + 1);
+    BindOrPlain(sheet);
+    glColor4f(1, 1, 1, a.wheel->GetAlpha());
+    glBegin(GL_QUADS);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& c : corners) {
+        glTexCoord2f(u0 + (c[0] + 1) / 2 * kCell, v0 + (c[1] + 1) / 2 * kCell);
+        const Vec2 p = centre + clockwise * c[0] + out * c[1];
+        glVertex2f(p.x, p.y);
+    }
+    glEnd();
+}

@@ -50,6 +50,7 @@ const char* const gTextureNames[kPictureCount + TEX_Count] = {
     ".\\data\\SparklePoo1.tga",
     ".\\data\\SparklePoo2.tga",
     ".\\data\\SparkleTrail1.tga",
+    ".\\data\\emblems.tga",
 };
 
 const char* const gSoundNames[kSoundCount] = {

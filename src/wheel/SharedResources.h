@@ -34,7 +34,8 @@ enum SharedTexture {
     TEX_SparklePoo1 = 41,
     TEX_SparklePoo2 = 42,
     TEX_SparkleTrail1 = 43,
-    TEX_Count = 44
+    TEX_Emblems = 44, // the block emblems alone, for the colour-blind option
+    TEX_Count = 45
 };
 
 // The picture names: five pictures that single screens load for themselves,

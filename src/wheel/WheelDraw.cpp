@@ -1,5 +1,6 @@
 // The wheel on screen: every block's body, then every block's overlay, the
 // hint, and the cursor icon that shows what a drag will do.
+#include "ComfortOptions.h"
 #include "PieChunk.h"
 #include "SharedResources.h"
 #include "Wheel.h"
@@ -56,8 +57,10 @@ void Wheel::DrawCells(float dt, bool keyCursor) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
     const float notch = 360.0f / static_cast<float>(m_numSegments);
-    // Bodies, then their glints, then the overlays (vines, cracks) over both.
-    for (int pass = 0; pass < 3; ++pass)
+    // Bodies, then their glints, then the overlays (vines, cracks) over both,
+    // and with the colour-blind option the emblems over all.
+    const int passes = GetComfort().strongEmblems ? 4 : 3;
+    for (int pass = 0; pass < passes; ++pass)
         for (int s = 0; s < m_numSegments; ++s) {
             for (int r = 0; r < m_numRings; ++r) {
                 PieChunk* block = m_cells[r][s];
@@ -82,8 +85,10 @@ void Wheel::DrawCells(float dt, bool keyCursor) {
                     block->DrawBody(a);
                 else if (pass == 1)
                     block->DrawGlints(a);
-                else
+                else if (pass == 2)
                     block->DrawOverlay(a);
+                else
+                    block->DrawEmblem(a);
             }
         }
     glPopAttrib();

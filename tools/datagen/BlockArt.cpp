@@ -1,6 +1,7 @@
-// Block artwork: the jewel bodies of the ten block colours, the Tough block's
-// three wear stages, the clearing puff, the bomb overlay, the vine overlay
-// growing over fourteen frames, and the knot that caps each end of a vine.
+// Block artwork: the jewel bodies of the ten block colours, their emblems
+// alone on one sheet, the Tough block's three wear stages, the clearing puff,
+// the bomb overlay, the vine overlay growing over fourteen frames, and the
+// knot that caps each end of a vine.
 //
 // Which way up: the wheel lays a block texture along its cell with u running
 // around the ring and v running outwards, v = 0 on the cell's inner edge and
@@ -8,14 +9,17 @@
 // ordinary picture orientation with the rim upwards, so every picture below
 // is drawn after Canvas::FlipToViewer(): y grows downwards, the top of each
 // picture is the cell's outer edge (high v) and the bottom its inner edge.
-// Emblems are symmetric left to right, so the direction u runs along the
-// ring does not matter for them.
+// u runs clockwise round the wheel as the player sees it, so on that top cell
+// it runs left to right and no picture is mirrored on screen: the emblems
+// that are not symmetric left to right (the tilted leaf, the crescent moon)
+// show as drawn here.
 #include "Canvas.h"
 #include "DataOut.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -198,23 +202,50 @@ void RingPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-void GemPath(cairo_t* cr) {
-    cairo_move_to(cr, -0.24, -0.42);
-    cairo_line_to(cr, 0.24, -0.42);
-    cairo_line_to(cr, 0.52, -0.12);
-    cairo_line_to(cr, 0, 0.52);
-    cairo_line_to(cr, -0.52, -0.12);
+// The gem is an emerald-cut stone: an octagon, a wide rectangle with its
+// corners cut back. Its straight sides and flat top and bottom set it apart
+// from the round emblems and from the heart.
+struct Point {
+    double x, y;
+};
+
+// Corner i (0-7, clockwise from the top left) of a rectangle of half sizes w
+// and h with its corners cut back by c.
+Point CutCorner(int i, double w, double h, double c) {
+    const double xs[8] = {-w + c, w - c, w, w, w - c, -w + c, -w, -w};
+    const double ys[8] = {-h, -h, -h + c, h - c, h, h, h - c, -h + c};
+    return {xs[i], ys[i]};
+}
+
+void Octagon(cairo_t* cr, double w, double h, double c) {
+    for (int i = 0; i < 8; ++i) {
+        const Point p = CutCorner(i, w, h, c);
+        if (i == 0) {
+            cairo_move_to(cr, p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
     cairo_close_path(cr);
 }
 
+constexpr double kGemW = 0.58, kGemH = 0.34, kGemCut = 0.18;
+constexpr double kTableW = 0.3, kTableH = 0.12, kTableCut = 0.07;
+
+void GemPath(cairo_t* cr) {
+    Octagon(cr, kGemW, kGemH, kGemCut);
+}
+
+// The flat table on top and the steps running from its corners to the
+// outline's.
 void GemDetail(cairo_t* cr) {
-    cairo_move_to(cr, -0.52, -0.12);
-    cairo_line_to(cr, 0.52, -0.12);
-    cairo_move_to(cr, -0.24, -0.42);
-    cairo_line_to(cr, -0.12, -0.12);
-    cairo_line_to(cr, 0, 0.52);
-    cairo_line_to(cr, 0.12, -0.12);
-    cairo_line_to(cr, 0.24, -0.42);
+    Octagon(cr, kTableW, kTableH, kTableCut);
+    for (int i = 0; i < 8; ++i) {
+        const Point in = CutCorner(i, kTableW, kTableH, kTableCut);
+        const Point out = CutCorner(i, kGemW, kGemH, kGemCut);
+        cairo_move_to(cr, in.x, in.y);
+        cairo_line_to(cr, out.x, out.y);
+    }
 }
 
 void SunPath(cairo_t* cr) {
@@ -266,15 +297,20 @@ const BlockStyle kStyles[] = {
 
 const Rgb kToughStone = {0.56, 0.50, 0.44};
 
+// Builds a unit path in pixels: centred on (cx, cy), width by height pixels.
+void ScaledPath(cairo_t* cr, PathFn path, double cx, double cy, double width, double height) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, width, height);
+    path(cr);
+    cairo_restore(cr);
+}
+
 // Builds the emblem's path in pixels: centred on (cx, cy), size pixels tall.
 // It is drawn a little wider than tall because the inner rings, where it must
 // read best, squeeze the texture along the ring.
 void EmblemPath(cairo_t* cr, PathFn path, double cx, double cy, double size) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size * 1.1, size);
-    path(cr);
-    cairo_restore(cr);
+    ScaledPath(cr, path, cx, cy, size * 1.1, size);
 }
 
 void EmblemFill(cairo_t* cr, Rgb base, double cy, double size) {
@@ -412,6 +448,90 @@ void WriteColourBodies(const DataOut& out) {
         DrawColourBody(c.cr(), {0, 0, 256, 128}, s);
         c.SaveTga(out.Path(std::string(".\\data\\CapData\\") + s.file + ".tga"));
     }
+}
+
+// ---------------------------------------------------------------------------
+// The emblems alone, which the colour-blind option draws over each block at
+// full strength: a 512 x 512 sheet of 4 x 4 cells of 128 x 128, cell k
+// (column k % 4, row k / 4, counted from the top left as a viewer shows it)
+// holding the emblem of colour k; a cell with no emblem stays clear. Each is
+// the block's own shape, upright as on the body (the top of a cell is the
+// rim's side, high v), at its true proportions: the sheet is laid as square
+// sprites, so the widening the body texture needs is left to whoever lays it.
+// White shading to light grey inside a thick near-black outline and a soft
+// dark halo, it reads on light and dark bodies alike.
+
+constexpr int kSheetColumns = 4;
+constexpr double kSheetCell = 128;
+constexpr double kSheetEmblem = 0.72;  // the emblem's height in cells
+constexpr double kSheetOutline = 0.09; // the outline's width in emblem heights
+const Rgb kSheetInk = {0.04, 0.04, 0.06};
+
+static_assert(std::size(kStyles) <= kSheetColumns * kSheetColumns, "one cell per colour");
+
+// The halo: an even shade for a short way beyond the outline, where the eye
+// reads the shape's edge, then fading out (both in emblem heights). It stays
+// under half opaque, so the emblem's silhouette is its fill and outline.
+constexpr double kHaloShade = 0.46, kHaloEven = 0.05, kHaloFade = 0.04;
+
+// Strokes stacked from the widest in, each darkening what the wider ones
+// left, so that the shade grows evenly across the fade.
+void SheetHalo(cairo_t* cr, PathFn path, double cx, double cy, double size) {
+    constexpr int kSteps = 6;
+    double laid = 0;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int k = 0; k <= kSteps; ++k) {
+        const double reach = kHaloEven + kHaloFade * (kSteps - k) / kSteps;
+        const double shade = kHaloShade * (k + 1) / (kSteps + 1);
+        ScaledPath(cr, path, cx, cy, size, size);
+        SetColour(cr, kSheetInk, 1 - (1 - shade) / (1 - laid));
+        cairo_set_line_width(cr, size * (kSheetOutline + 2 * reach));
+        cairo_stroke(cr);
+        laid = shade;
+    }
+}
+
+void SheetFill(cairo_t* cr, double cy, double size) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - size / 2, 0, cy + size / 2);
+    AddStop(p, 0, {1, 1, 1});
+    AddStop(p, 1, {0.78, 0.8, 0.84});
+    UsePattern(cr, p);
+}
+
+void DrawSheetEmblem(cairo_t* cr, const BlockStyle& s, Box cell) {
+    const double size = cell.h * kSheetEmblem, cx = cell.Cx(), cy = cell.Cy();
+    cairo_save(cr);
+    cairo_rectangle(cr, cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2); // none spills over
+    cairo_clip(cr);
+    SheetHalo(cr, s.emblem, cx, cy, size);
+    ScaledPath(cr, s.emblem, cx, cy, size, size);
+    SheetFill(cr, cy, size);
+    cairo_fill_preserve(cr);
+    SetColour(cr, kSheetInk);
+    cairo_set_line_width(cr, size * kSheetOutline);
+    cairo_stroke(cr);
+    if (s.detail) {
+        ScaledPath(cr, s.detail, cx, cy, size, size);
+        cairo_set_line_width(cr, size * 0.05);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void WriteEmblemSheet(const DataOut& out) {
+    const int side = static_cast<int>(kSheetColumns * kSheetCell);
+    Canvas c(side, side);
+    c.FlipToViewer();
+    for (int k = 0; k < static_cast<int>(std::size(kStyles)); ++k) {
+        if (kStyles[k].emblem == nullptr) {
+            continue;
+        }
+        const Box cell = {kSheetCell * (k % kSheetColumns), kSheetCell * (k / kSheetColumns),
+                          kSheetCell, kSheetCell};
+        DrawSheetEmblem(c.cr(), kStyles[k], cell);
+    }
+    c.SaveTga(out.Path(".\\data\\emblems.tga"));
 }
 
 // ---------------------------------------------------------------------------
@@ -909,6 +1029,7 @@ void WriteEndCap(const DataOut& out) {
 
 void DrawBlockArt(const DataOut& out) {
     WriteColourBodies(out);
+    WriteEmblemSheet(out);
     WriteTough(out);
     WritePoof(out);
     WriteBomb(out);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr size_t kSize = 1 << 20;
 // The number of entries in the game's archive.
-constexpr int kGameEntries = 61;
+constexpr int kGameEntries = 62;
 
 // Picture-like bytes: smooth ramps with some noise, so deflate has work to do.
 std::vector<uint8_t> SampleData() {

@@ -2,6 +2,7 @@
 // saved in the settings of this desktop (never in the options file) and
 // taking effect at once: calmer effects on the wheel and the title screen, a
 // vine that turns red without flashing, larger help text.
+#include "FrameCapture.h"
 #include "GameFixture.h"
 
 #include "BWheel.h"
@@ -11,6 +12,7 @@
 #include "LockPieChunk.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
+#include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
 #include "platform/WindowMessages.h"
@@ -150,4 +152,29 @@ TEST_F(Comfort, LargeTextEnlargesTheHelpPages) {
     help->ShowPage();
     EXPECT_NEAR(help->GetBody()->GetH() / normal, ComfortOptions::kLargeTextScale, 0.35f);
     EXPECT_GT(help->GetBody()->GetH(), normal);
+}
+
+TEST_F(Comfort, StrongEmblemsDrawAnEmblemOverEveryBlock) {
+    app->Resize(320, 240); // the whole frame in the test window
+    EnterGame(MODE_Relaxed);
+    Run(1.5f);
+    // The same frame again (the same cosmetic chances, no time passing).
+    auto draw = [&] {
+        EffectRandom::Seed(3);
+        Frame(0.0f);
+        return FrameCapture::Read(320, 240);
+    };
+    const FrameCapture plain = draw();
+    EXPECT_LE(draw().LargestDifference(plain), 2);
+    app->GetComfortOptions().strongEmblems = true;
+    const FrameCapture strong = draw();
+    // White emblems with dark edges over the coloured blocks.
+    int changed = 0;
+    for (size_t i = 0; i + 2 < plain.rgb.size(); i += 3) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c)
+            d = std::max(d, std::abs(int(strong.rgb[i + c]) - int(plain.rgb[i + c])));
+        changed += d > 80;
+    }
+    EXPECT_GT(changed, 320 * 240 / 50) << "of " << 320 * 240 << " pixels";
 }
