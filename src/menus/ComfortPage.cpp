@@ -3,32 +3,18 @@
 #include "ComfortOptions.h"
 #include "MenuButton.h"
 #include "MenuHost.h"
-#include "SharedResources.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
-namespace {
-
-constexpr float kU[4] = {0, 1, 1, 0};
-constexpr float kV[4] = {1, 1, 0, 0};
-
-} // namespace
-
 ComfortPage::ComfortPage() : Nidget(0, 0, 1, 1) {}
 
 ComfortPage::~ComfortPage() {}
 
 CheckboxNidget* ComfortPage::MakeCheckbox(float y, const char* label) {
-    auto* box = new CheckboxNidget(0.3f, y, 0.08f, 0.08f, 0.02f, label);
-    box->SetFont(&m_app->GetSmallFont());
-    box->SetImages(&m_app->GetTexture(TEX_CheckboxOn), kU, kV, &m_app->GetTexture(TEX_CheckboxOff),
-                   kU, kV);
-    box->Init();
-    AddOwnedChild(box);
-    return box;
+    return AddOwnedChild(MakeMenuCheckbox(m_app, y, label));
 }
 
 void ComfortPage::Create(MenuHost* app, std::function<void()> back) {

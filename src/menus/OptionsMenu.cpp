@@ -26,13 +26,7 @@ OptionsMenu::OptionsMenu() : Nidget(0, 0, 1, 1) {}
 OptionsMenu::~OptionsMenu() {}
 
 CheckboxNidget* OptionsMenu::MakeCheckbox(float y, const char* label) {
-    auto* box = new CheckboxNidget(0.3f, y, 0.08f, 0.08f, 0.02f, label);
-    box->SetFont(&m_app->GetSmallFont());
-    box->SetImages(&m_app->GetTexture(TEX_CheckboxOn), kU, kV, &m_app->GetTexture(TEX_CheckboxOff),
-                   kU, kV);
-    box->Init();
-    AddOwnedChild(box);
-    return box;
+    return AddOwnedChild(MakeMenuCheckbox(m_app, y, label));
 }
 
 void OptionsMenu::Create(MenuHost* app) {
