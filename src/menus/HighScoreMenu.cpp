@@ -9,6 +9,7 @@
 #include "effects/FreeSparkle.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
+#include "widgets/Overlay.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextEntryNidget.h"
 
@@ -20,6 +21,16 @@ namespace {
 constexpr float kBackWidth = 0.3f, kBackHeight = 0.1f;
 constexpr int kBurst = 25;
 const char kPrompt[] = "Enter Name";
+// The row glow: a warm rounded band from just left of the names to just
+// right of the scores, as tall as a row, with a fainter halo around it.
+constexpr float kGlowLeft = 0.18f, kGlowWidth = 0.64f, kGlowTop = -0.005f, kGlowHeight = 0.058f;
+constexpr float kHalo = 0.01f;
+constexpr float kGlowColour[3] = {1.0f, 0.82f, 0.4f};
+constexpr float kGlowAlpha = 0.25f, kHaloAlpha = 0.12f;
+
+float RowY(int row) {
+    return 0.25f + 0.06f * static_cast<float>(row);
+}
 
 } // namespace
 
@@ -34,10 +45,11 @@ void HighScoreMenu::Create(MenuHost* app) {
     m_background = std::make_unique<PictureNidget>(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_background->SetImage(".\\data\\forest_highscore.jpg", u, v);
+    m_rowGlow = std::make_unique<Overlay>(kGlowLeft, 0, kGlowWidth, kGlowHeight);
     NFont* font = &app->GetBitmapFont();
     const float cu[4] = {0, 1, 1, 0}, cv[4] = {1, 1, 0, 0};
     for (int i = 0; i < kTableEntries; ++i) {
-        const float y = 0.25f + 0.06f * static_cast<float>(i);
+        const float y = RowY(i);
         m_names[i] = new TextEntryNidget("", font, 0.2f, y);
         m_names[i]->SetCaretImage(&app->GetTexture(TEX_Button1), cu, cv);
         m_names[i]->SetMaxLength(static_cast<int>(ScoreEntry::kMaxName));
@@ -178,6 +190,27 @@ void HighScoreMenu::Detach() {
 void HighScoreMenu::Draw(float dt) {
     m_background->SetAlpha(m_alpha);
     m_background->Draw(dt);
+    DrawRowGlow();
+}
+
+bool HighScoreMenu::IsRowGlowShown() const {
+    return m_editingRow >= 0 && !m_names[m_editingRow]->IsFinished();
+}
+
+// Drawn before the rows' texts (they are children, drawn after the menu).
+void HighScoreMenu::DrawRowGlow() {
+    if (!IsRowGlowShown())
+        return;
+    const float y = RowY(m_editingRow) + kGlowTop;
+    const struct { float grow, alpha; } passes[] = {{kHalo, kHaloAlpha}, {0.0f, kGlowAlpha}};
+    for (const auto& pass : passes) {
+        m_rowGlow->SetPosition(kGlowLeft - pass.grow, y - pass.grow);
+        m_rowGlow->SetSize(kGlowWidth + 2 * pass.grow, kGlowHeight + 2 * pass.grow);
+        m_rowGlow->SetRounded(true, kGlowHeight * 0.5f + pass.grow);
+        m_rowGlow->SetColour(kGlowColour[0], kGlowColour[1], kGlowColour[2], pass.alpha);
+        m_rowGlow->SetAlpha(m_alpha);
+        m_rowGlow->Draw(0.0f);
+    }
 }
 
 void HighScoreMenu::Update(float dt) {

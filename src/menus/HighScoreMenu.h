@@ -1,7 +1,8 @@
 #pragma once
 // The two high score tables (Relaxed and Arcade, ten entries each), shown in
 // slowly changing colours with bursts of sparkles. A finished game whose
-// score reaches a table enters it here and the player types a name.
+// score reaches a table enters it here and the player types a name; the row
+// being named glows softly behind its texts until the name is in.
 #include "SaveRecords.h"
 #include "widgets/Nidget.h"
 
@@ -10,6 +11,7 @@
 class Button;
 class PictureNidget;
 class MenuHost;
+class Overlay;
 class TextEntryNidget;
 class TextNidget;
 
@@ -45,6 +47,9 @@ public:
     TextNidget* GetTitle() const { return m_title; }
     Button* GetBack() const { return m_back; }
     Button* GetNext() const { return m_next; }
+    // The glow behind the row being named: shown while its name is typed.
+    bool IsRowGlowShown() const;
+    const Overlay* GetRowGlow() const { return m_rowGlow.get(); }
 
 private:
     void BeginEntry();
@@ -53,9 +58,11 @@ private:
     void CommitName();
     void Glow(float dt);
     void Burst();
+    void DrawRowGlow();
 
     MenuHost* m_app = nullptr;
     std::unique_ptr<PictureNidget> m_background; // drawn behind the rows, not a child
+    std::unique_ptr<Overlay> m_rowGlow;          // likewise, over the background
     TextEntryNidget* m_names[kTableEntries] = {};
     TextNidget* m_levels[kTableEntries] = {};
     TextNidget* m_scores[kTableEntries] = {};

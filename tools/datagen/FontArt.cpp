@@ -24,6 +24,7 @@ constexpr int kPad = 6;          // left margin of the glyph inside its cell
 constexpr double kBaseline = 46; // from the cell's top
 constexpr double kSize = 40;     // pixels
 constexpr int kGlyphHeight = 58;
+constexpr double kOutline = 8; // wide enough to read on the light green banner
 
 void CopyFace(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
@@ -47,7 +48,7 @@ void DrawBitmapFont(const DataOut& out) {
             advance = static_cast<int>(extents.x_advance + 2.5);
             width = kCell;
             height = kGlyphHeight;
-            GoldLettering::Draw(cr, text, x + kPad, y + kBaseline, kSize, 5);
+            GoldLettering::Draw(cr, text, x + kPad, y + kBaseline, kSize, kOutline);
         }
         table += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) + "," +
                  std::to_string(height) + "," + std::to_string(advance) + "," +

@@ -282,17 +282,22 @@ void DrawIcons(const DataOut& out) {
 
 void DrawHintFill(const DataOut& out) {
     // The shaft: u runs along it, v across it, so every column is the same
-    // soft band, clear at both edges.
+    // band: an amber glow at both edges, a dark rim that holds it against
+    // the bright blocks, and a wide gold body with a white-hot middle.
     Canvas c(32, 32);
     cairo_t* cr = c.cr();
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 32);
-    AddStop(p, 0.0, kGold, 0.0);
-    AddStop(p, 0.18, kGold, 0.55);
-    AddStop(p, 0.38, kCream, 0.95);
+    AddStop(p, 0.0, kAmber, 0.0);
+    AddStop(p, 0.07, kAmber, 0.55);
+    AddStop(p, 0.13, kInk, 0.95);
+    AddStop(p, 0.2, kGold, 1.0);
+    AddStop(p, 0.34, kGoldLight, 1.0);
     AddStop(p, 0.5, kWhite, 1.0);
-    AddStop(p, 0.62, kCream, 0.95);
-    AddStop(p, 0.82, kGold, 0.55);
-    AddStop(p, 1.0, kGold, 0.0);
+    AddStop(p, 0.66, kGoldLight, 1.0);
+    AddStop(p, 0.8, kGold, 1.0);
+    AddStop(p, 0.87, kInk, 0.95);
+    AddStop(p, 0.93, kAmber, 0.55);
+    AddStop(p, 1.0, kAmber, 0.0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
@@ -300,34 +305,34 @@ void DrawHintFill(const DataOut& out) {
 }
 
 void DrawHintTail(const DataOut& out) {
+    // A bright gold disc as wide as the shaft, ringed in dark ink, in a
+    // strong amber halo.
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
-    Glow(cr, 32, 32, 31, kAmber, 0.7);
-    SetTint(cr, kGoldLight, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_arc(cr, 32, 32, 20, 0, 2 * kPi);
-    cairo_stroke(cr);
-    cairo_arc(cr, 32, 32, 11, 0, 2 * kPi);
-    GoldFill(cr, 21, 43, 1.5);
-    Glow(cr, 29, 29, 7, kWhite, 0.9);
+    Glow(cr, 32, 32, 32, kAmber, 1.0);
+    cairo_arc(cr, 32, 32, 16, 0, 2 * kPi);
+    GoldFill(cr, 16, 48, 2.0);
+    Glow(cr, 29, 28, 9, kWhite, 1.0);
     Save(c, out, "HintTail");
 }
 
 void DrawHintHead(const DataOut& out) {
-    // Points towards +u (to the right in the file).
+    // Points towards +u (to the right in the file): a broad gold head with a
+    // thick dark edge over a strong amber halo.
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
-    Glow(cr, 34, 32, 31, kAmber, 0.6);
-    cairo_move_to(cr, 58, 32);
-    cairo_line_to(cr, 12, 8);
-    cairo_line_to(cr, 24, 32);
-    cairo_line_to(cr, 12, 56);
+    Glow(cr, 34, 32, 32, kAmber, 0.95);
+    cairo_move_to(cr, 59, 32);
+    cairo_line_to(cr, 9, 5);
+    cairo_line_to(cr, 21, 32);
+    cairo_line_to(cr, 9, 59);
     cairo_close_path(cr);
-    GoldFill(cr, 8, 56, 2.0);
-    SetTint(cr, kWhite, 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 19, 16);
-    cairo_line_to(cr, 48, 30);
+    GoldFill(cr, 5, 59, 2.5);
+    SetTint(cr, kWhite, 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 18, 15);
+    cairo_line_to(cr, 47, 30);
     cairo_stroke(cr);
     Save(c, out, "HintHead");
 }

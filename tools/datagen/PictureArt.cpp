@@ -324,33 +324,58 @@ const Scene kOptions = {{0.03, 0.05, 0.16},
                         45,
                         1.0,
                         31};
+// The moon sits in the top right corner, clear of the table of scores.
 const Scene kScores = {{0.12, 0.06, 0.14},
                        {0.45, 0.20, 0.22},
                        {1.0, 0.62, 0.25},
                        {1.0, 0.72, 0.35},
-                       300,
-                       420,
-                       56,
+                       905,
+                       120,
+                       44,
                        {0.34, 0.20, 0.18},
                        {0.06, 0.03, 0.02},
                        60,
                        1.0,
                        43};
 
-void Save(const DataOut& out, const char* name, const Scene& scene, bool title) {
+// A soft dusk over the middle of the scene where the high score table
+// stands (names from a fifth of the width to the scores at four fifths, rows
+// from a fifth of the height down to the buttons), so the light shafts,
+// fireflies and glowing plants behind the rows stay faint.
+void DrawCalmTable(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_scale(cr, 1.0, 0.75); // seen stretched by 4/3
+    cairo_translate(cr, kWidth / 2.0, 400);
+    cairo_scale(cr, 1.0, 0.78);
+    cairo_pattern_t* dusk = cairo_pattern_create_radial(0, 0, 0, 0, 0, 420);
+    cairo_pattern_add_color_stop_rgba(dusk, 0.0, 0.05, 0.02, 0.04, 0.55);
+    cairo_pattern_add_color_stop_rgba(dusk, 0.7, 0.05, 0.02, 0.04, 0.45);
+    cairo_pattern_add_color_stop_rgba(dusk, 1.0, 0.05, 0.02, 0.04, 0.0);
+    cairo_set_source(cr, dusk);
+    cairo_paint(cr);
+    cairo_pattern_destroy(dusk);
+    cairo_restore(cr);
+}
+
+enum class Extra { kNone, kTitle, kCalmTable };
+
+void Save(const DataOut& out, const char* name, const Scene& scene, Extra extra) {
     Canvas canvas(kWidth, kHeight);
     DrawForest(canvas, scene);
-    if (title)
+    if (extra == Extra::kTitle)
         DrawTitle(canvas.cr(), "Zandrel", kWidth / 2.0, kScreenHeight * 0.3, 190);
+    if (extra == Extra::kCalmTable)
+        DrawCalmTable(canvas);
     canvas.SaveJpeg(out.Path(std::string(".\\data\\") + name + ".jpg"), 90);
 }
 
 } // namespace
 
 void DrawPictureArt(const DataOut& out) {
-    Save(out, "splash_1024x768", kDusk, true);
-    Save(out, "GameSplash", kMenu, false);
-    Save(out, "forest_main", kPlay, false);
-    Save(out, "forest_options", kOptions, false);
-    Save(out, "forest_highscore", kScores, false);
+    Save(out, "splash_1024x768", kDusk, Extra::kTitle);
+    Save(out, "GameSplash", kMenu, Extra::kNone);
+    Save(out, "forest_main", kPlay, Extra::kNone);
+    Save(out, "forest_options", kOptions, Extra::kNone);
+    Save(out, "forest_highscore", kScores, Extra::kCalmTable);
 }

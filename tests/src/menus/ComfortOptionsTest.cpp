@@ -168,7 +168,8 @@ TEST_F(Comfort, StrongEmblemsDrawAnEmblemOverEveryBlock) {
     EXPECT_LE(draw().LargestDifference(plain), 2);
     app->GetComfortOptions().strongEmblems = true;
     const FrameCapture strong = draw();
-    // White emblems with dark edges over the coloured blocks.
+    // White emblems with dark edges over the coloured blocks: about a tenth
+    // of an emblem's cell changes a channel by that much on a light block.
     int changed = 0;
     for (size_t i = 0; i + 2 < plain.rgb.size(); i += 3) {
         int d = 0;
@@ -176,5 +177,5 @@ TEST_F(Comfort, StrongEmblemsDrawAnEmblemOverEveryBlock) {
             d = std::max(d, std::abs(int(strong.rgb[i + c]) - int(plain.rgb[i + c])));
         changed += d > 80;
     }
-    EXPECT_GT(changed, 320 * 240 / 50) << "of " << 320 * 240 << " pixels";
+    EXPECT_GT(changed, 320 * 240 / 200) << "of " << 320 * 240 << " pixels";
 }

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "BoxRecorder.h"
+#include "FrameCapture.h"
 
 #include "FakePlatform.h"
 #include "GameScreen.h"
@@ -13,15 +14,18 @@
 #include "OptionsMenu.h"
 #include "QuitMenu.h"
 #include "ScoreWidget.h"
+#include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "media/SoundEngine.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
+#include "widgets/Overlay.h"
 #include "widgets/SliderNidget.h"
 #include "widgets/TextEntryNidget.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -72,6 +76,62 @@ TEST_F(Menus, AQualifyingScoreIsEnteredByNameAndSaved) {
     EXPECT_EQ(entry.score, 500);
     EXPECT_EQ(scores()->GetTable(0)[9].score, 111); // the old tenth is gone
     EXPECT_TRUE(std::filesystem::exists(saves.Path() / "scores.bin"));
+}
+
+// The row being named glows behind its name, level and score until the name
+// is in, whichever way the entry ends.
+TEST_F(Menus, TheRowBeingNamedGlowsUntilItsNameIsIn) {
+    const struct {
+        const char* how;
+        std::function<void()> finish;
+    } cases[] = {
+        {"Return", [&] { manager->KeyDown(VK_RETURN); }},
+        {"Back", [&] { ClickCentreOf(scores()->GetBack()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_TRUE(scores()->Qualifies(500, 3));
+        Enter(scores());
+        ASSERT_TRUE(scores()->IsRowGlowShown());
+        const int row = scores()->GetEditingRow();
+        const Overlay* glow = scores()->GetRowGlow();
+        const Nidget* name = scores()->GetNameField(row);
+        const Nidget* score = scores()->GetScoreText(row);
+        EXPECT_LT(glow->GetX(), name->GetX());
+        EXPECT_GT(glow->GetX() + glow->GetW(), score->GetX());
+        EXPECT_LE(glow->GetY(), name->GetY());
+        EXPECT_GT(glow->GetY() + glow->GetH(), name->GetY() + 0.03f);
+        EXPECT_LT(glow->GetY() + glow->GetH(), name->GetY() + 0.06f); // not the next row
+        manager->KeyDown('a');
+        Frame();
+        EXPECT_TRUE(scores()->IsRowGlowShown());
+        c.finish();
+        Frame();
+        EXPECT_FALSE(scores()->IsRowGlowShown());
+    }
+}
+
+// The glow is drawn over the background and under the row: the margin left of
+// the name lightens while the name is typed and not after.
+TEST_F(Menus, TheRowGlowLightensTheRowsMargin) {
+    app->Resize(320, 240); // the whole frame in the test window
+    EXPECT_TRUE(scores()->Qualifies(500, 3));
+    Enter(scores());
+    auto margin = [&] {
+        EffectRandom::Seed(3);
+        Frame(0.0f);
+        const FrameCapture frame = FrameCapture::Read(320, 240);
+        const int x = static_cast<int>(0.19f * 320);
+        const int y = 239 - static_cast<int>((scores()->GetNameField(5)->GetY() + 0.025f) * 240);
+        int sum = 0;
+        for (int c = 0; c < 3; ++c)
+            sum += frame.rgb[(static_cast<size_t>(y) * 320 + x) * 3 + c];
+        return sum;
+    };
+    const int typing = margin();
+    manager->KeyDown(VK_RETURN);
+    Frame();
+    EXPECT_GT(typing, margin() + 60);
 }
 
 TEST_F(Menus, BackWithoutTypingKeepsThePromptAsTheName) {
