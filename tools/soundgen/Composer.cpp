@@ -1,6 +1,5 @@
 #include "Composer.h"
 
-#include "Melody.h"
 #include "Reverb.h"
 #include "Voice.h"
 
@@ -30,16 +29,23 @@ void Composer::RenderSection(const Section& section, int firstBar, AudioBuffer& 
     const Key key(m_style.tonicMidi, section.mode);
     const int last = BarCount() - 1;
     for (size_t i = 0; i < section.chords.size(); ++i) {
-        const Bar bar{firstBar + static_cast<int>(i), section.chords[i], key, section.drums};
+        const Bar bar{firstBar + static_cast<int>(i), section.chords[i], key, section.drums,
+                      section.voicing};
         Pad(bar, bar.index == last ? 4 * Beat() : 4 * Beat() + 0.1, out);
-        if (bar.index > 0 && bar.index < last)
+        // The first and the last bar are the pad alone, so both ends of the
+        // track are near silence and it can start again from the top.
+        const bool inner = bar.index > 0 && bar.index < last;
+        if (inner && bar.voicing.bass)
             Bass(bar, out);
-        if (bar.index < last)
+        if (inner && bar.voicing.arpeggio)
             Arpeggio(bar, out);
         Percussion(bar, out);
     }
-    for (size_t phrase = 0; phrase < section.phraseRhythms.size(); ++phrase)
+    for (size_t phrase = 0; phrase < section.phraseRhythms.size(); ++phrase) {
         Lead(section, firstBar, static_cast<int>(phrase), out);
+        if (section.voicing.counter)
+            Counter(section, firstBar, static_cast<int>(phrase), out);
+    }
 }
 
 int Composer::IntoOctave(int midi, int low) const {
@@ -107,17 +113,38 @@ void Composer::Percussion(const Bar& bar, AudioBuffer& out) {
     }
 }
 
+// The tune in the lead or, for a variation, in the second voice.
 void Composer::Lead(const Section& section, int firstBar, int phrase, AudioBuffer& out) {
+    const bool second = section.voicing.secondVoice;
+    const Line line{second ? m_style.second : m_style.lead,
+                    second ? m_style.secondLevel : m_style.leadLevel, section.voicing.leadOctave,
+                    0.05f, m_style.seed + 99};
+    PlayPhrase(section, firstBar, phrase, Melody(m_style.melodyLow, m_style.melodyHigh),
+               section.phraseRhythms[phrase], section.phraseSeeds[phrase], line, out);
+}
+
+// A slow line in the other instrument, below the tune and softer, on the
+// other side of the stereo field.
+void Composer::Counter(const Section& section, int firstBar, int phrase, AudioBuffer& out) {
+    const bool second = section.voicing.secondVoice;
+    const Line line{second ? m_style.lead : m_style.second,
+                    0.6f * (second ? m_style.leadLevel : m_style.secondLevel), 0, -0.4f,
+                    m_style.seed + 199};
+    const int slowRhythm = 3;
+    PlayPhrase(section, firstBar, phrase, Melody(m_style.melodyLow - 5, m_style.melodyLow + 3),
+               slowRhythm, section.phraseSeeds[phrase] + 1000, line, out);
+}
+
+void Composer::PlayPhrase(const Section& section, int firstBar, int phrase, const Melody& melody,
+                          int rhythm, uint32_t seed, const Line& line, AudioBuffer& out) {
     const Key key(m_style.tonicMidi, section.mode);
-    const Melody melody(m_style.melodyLow, m_style.melodyHigh);
     const int chords[2] = {section.chords[2 * phrase], section.chords[2 * phrase + 1]};
     const bool cadence = phrase % 2 == 1;
-    Voice voice(m_style.lead, m_style.seed + 99);
+    Voice voice(line.timbre, line.seed);
     const double start = BarStart(firstBar + 2 * phrase);
-    for (const MelodyNote& n : melody.Phrase(chords, section.phraseRhythms[phrase],
-                                             section.phraseSeeds[phrase], cadence)) {
-        voice.Play({start + n.beat * Beat(), n.length * 0.9 * Beat(), key.Hz(n.degree, 0),
-                    m_style.leadLevel * n.accent, 0.05f},
+    for (const MelodyNote& n : melody.Phrase(chords, rhythm, seed, cadence)) {
+        voice.Play({start + n.beat * Beat(), n.length * 0.9 * Beat(), key.Hz(n.degree, line.octave),
+                    line.level * n.accent, line.pan},
                    out);
     }
 }

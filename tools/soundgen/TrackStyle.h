@@ -1,6 +1,7 @@
 #pragma once
 // What sets one piece of music apart: key, tempo, instruments, and its
-// sections of chords, melody phrases and percussion.
+// sections of chords, melody phrases and percussion, each with the
+// instruments that play in it.
 #include "Key.h"
 #include "Timbre.h"
 
@@ -9,12 +10,24 @@
 
 enum class Drumming { None, Shaker, Full };
 
+// Who plays in a section: the melody in the lead or in the second voice and
+// in which octave, a slower counter-melody under it, and whether the bass and
+// the arpeggio join in.
+struct Voicing {
+    bool secondVoice = false;
+    int leadOctave = 0;
+    bool counter = false;
+    bool bass = true;
+    bool arpeggio = true;
+};
+
 struct Section {
     Mode mode;
     std::vector<int> chords;        // the root degree of each bar
     std::vector<int> phraseRhythms; // one per two bars; empty for no melody
     std::vector<uint32_t> phraseSeeds;
     Drumming drums;
+    Voicing voicing = {};
 };
 
 struct TrackStyle {
@@ -30,6 +43,8 @@ struct TrackStyle {
     float leadLevel, padLevel, arpeggioLevel, bassLevel, drumLevel;
     double reverbRoom, reverbWet;
     std::vector<Section> sections;
+    Timbre second{};          // the other melody instrument, for variations
+    float secondLevel = 0.0f; // its level when it takes the tune
 
     static TrackStyle Title();
     static TrackStyle GameOne();

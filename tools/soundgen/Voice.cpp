@@ -45,11 +45,14 @@ void Voice::PlayCopy(const Note& note, double hz, float level, AudioBuffer& out)
     OnePole tone(m_timbre.cutoffHz, rate);
     OnePole breathTone(2500.0, rate);
     Rng noise(m_seed ^ static_cast<uint32_t>(note.start * 1000.0 + hz));
+    const bool vibrato = m_timbre.vibratoDepth != 0.0;
     for (size_t i = 0; i < count; ++i) {
         const double t = i / rate;
-        const double wobble = 1.0 + m_timbre.vibratoDepth *
-                                        std::sin(2.0 * M_PI * m_timbre.vibratoHz * t) *
-                                        std::min(1.0, t / 0.4);
+        // The vibrato grows in over the first 0.4 s; most instruments have none.
+        const double wobble = vibrato ? 1.0 + m_timbre.vibratoDepth *
+                                                  SineTable::At(m_timbre.vibratoHz * t) *
+                                                  std::min(1.0, t / 0.4)
+                                      : 1.0;
         double sample = Tone(partials, hz * wobble / rate);
         sample += m_timbre.breath * breathTone.LowPass(static_cast<float>(noise.Signed()));
         const double env = m_timbre.envelope.At(t, note.held);

@@ -40,9 +40,9 @@ const BuiltSound kSounds[] = {
     {"pop1", ".\\data\\sound\\pop1.wav", false, 0.1, 0.4, -1.0, 1.0f},
     {"creak", ".\\data\\sound\\creak.wav", false, 0.2, 0.8, -1.0, 1.0f},
     {"GameLostFX", ".\\data\\sound\\GameLostFX.wav", false, 1.0, 3.0, -6.5, 2.0f},
-    {"titlemusic", ".\\data\\sound\\titlemusic.ogg", true, 60.0, 90.0, -1.0, 1.0f},
-    {"gamemusic1", ".\\data\\sound\\gamemusic1.ogg", true, 60.0, 90.0, -1.0, 1.0f},
-    {"gamemusic2", ".\\data\\sound\\gamemusic2.ogg", true, 60.0, 90.0, -1.0, 1.0f},
+    {"titlemusic", ".\\data\\sound\\titlemusic.ogg", true, 180.0, 240.0, -1.0, 1.0f},
+    {"gamemusic1", ".\\data\\sound\\gamemusic1.ogg", true, 180.0, 240.0, -1.0, 1.0f},
+    {"gamemusic2", ".\\data\\sound\\gamemusic2.ogg", true, 180.0, 240.0, -1.0, 1.0f},
 };
 
 // Test names and failure messages show the sound's name.
@@ -122,6 +122,16 @@ double RmsDb(const Pcm& pcm) {
     return Db(std::sqrt(sum / pcm.samples.size()) / 32768.0);
 }
 
+// The median size of the step from one sample to the next in one channel.
+int MedianStep(const Pcm& pcm) {
+    std::vector<int> steps;
+    steps.reserve(pcm.samples.size());
+    for (size_t i = pcm.channels; i < pcm.samples.size(); ++i)
+        steps.push_back(std::abs(pcm.samples[i] - pcm.samples[i - pcm.channels]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return steps[steps.size() / 2];
+}
+
 class BuiltSounds : public testing::TestWithParam<BuiltSound> {
 protected:
     BuiltSounds() { DataFolder::Set(ZANDREL_DATA_DIR); }
@@ -162,21 +172,29 @@ TEST_P(BuiltSounds, PeaksLeaveHeadroomAndAreLoudEnough) {
     EXPECT_GE(peak, sound.music ? -12.0 : sound.loudestDb - 6.0);
 }
 
-// A track starts and ends softly, so that starting it again is not a jolt.
+// The game starts a track again from the top when it has played out, after a
+// short pause: both ends must be near silence (below -50 dBFS over 20 ms), and
+// the step from the last sample to the first no larger than four of the
+// track's median steps, or the loop clicks.
 using BuiltMusicTrack = BuiltSounds;
 
-TEST_P(BuiltMusicTrack, StartsAndEndsSoftly) {
-    const BuiltSound& sound = GetParam();
-    const Pcm pcm = Decode(sound);
-    const size_t tenth = size_t(pcm.rate / 10) * pcm.channels;
-    ASSERT_GT(pcm.samples.size(), 2 * tenth);
-    EXPECT_LT(PeakDb(pcm, 0, tenth / 4), -30.0);
-    EXPECT_LT(PeakDb(pcm, pcm.samples.size() - tenth, pcm.samples.size()), -40.0);
+TEST_P(BuiltMusicTrack, LoopsWithoutAClick) {
+    const Pcm pcm = Decode(GetParam());
+    const size_t edge = size_t(pcm.rate / 50) * pcm.channels; // 20 ms
+    ASSERT_GT(pcm.samples.size(), 2 * edge);
+    EXPECT_LT(PeakDb(pcm, 0, edge), -50.0);
+    EXPECT_LT(PeakDb(pcm, pcm.samples.size() - edge, pcm.samples.size()), -50.0);
+    const size_t last = pcm.samples.size() - pcm.channels;
+    int seam = 0;
+    for (int c = 0; c < pcm.channels; ++c)
+        seam = std::max(seam, std::abs(pcm.samples[c] - pcm.samples[last + c]));
+    EXPECT_LE(seam, 4 * std::max(MedianStep(pcm), 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltSounds, testing::ValuesIn(kSounds), NameOf);
 INSTANTIATE_TEST_SUITE_P(Built, BuiltMusicTrack, testing::ValuesIn(MusicTracks()), NameOf);
 
+// Loudness as the integrated RMS of the whole track, both channels, unweighted.
 TEST(BuiltMusic, TheTracksAreEquallyLoud) {
     DataFolder::Set(ZANDREL_DATA_DIR);
     std::vector<double> levels;
