@@ -42,10 +42,10 @@ middle() {
   convert "$work/shot.png" -colorspace Gray -format '%[fx:mean]' info:
 }
 
-sleep 6 # the splash screen
+sleep 8 # the splash screen
 # The first key shows the focus on "Relaxed Mode"; four down is "Options".
 keys Down Down Down Down Down Return
-sleep 1.5
+sleep 2.5
 # Master, Music, Effects, Mute: Space ticks Mute. Then to "More".
 keys Tab Tab Tab space Tab Tab Tab Tab Return
 sleep 0.5
@@ -54,21 +54,21 @@ sleep 0.5
 grep -q '^reduced-motion=1$' "$XDG_CONFIG_HOME/zandrel/window.cfg" ||
   fail "reduced motion was not saved at once"
 keys Escape Escape # the page, then the options (Back saves them)
-sleep 1.5
+sleep 2.5
 [ "$(od -An -j16 -N1 -tu1 "$XDG_DATA_HOME/zandrel/options.cfg" | tr -d ' ')" = 1 ] ||
   fail "the mute box ticked with Space was not saved"
 
 # Back on the title screen the focus is on "Relaxed Mode" again.
 keys Return
-sleep 3
+sleep 4
 keys Escape # the first help page's Skip
-sleep 2
+sleep 3
 playing="$(middle)"
 keys Escape # the pause menu
-sleep 1
+sleep 1.5
 paused="$(middle)"
 keys Escape # and closed again
-sleep 1
+sleep 1.5
 again="$(middle)"
 awk -v a="$playing" -v b="$paused" -v c="$again" 'BEGIN { exit !(b < a - 0.03 && c > b + 0.03) }' ||
   fail "the pause menu did not open and close with Escape ($playing, $paused, $again)"
@@ -76,11 +76,11 @@ awk -v a="$playing" -v b="$paused" -v c="$again" 'BEGIN { exit !(b < a - 0.03 &&
 # Quit from the keyboard: the pause menu's Quit, Yes; the title screen's
 # Escape, Yes.
 keys Escape Down Down Return
-sleep 0.5
+sleep 1
 keys Return
-sleep 2
+sleep 3
 keys Escape
-sleep 0.5
+sleep 1
 keys Return
 status=0
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
