@@ -16,7 +16,7 @@ void QuitMenu::Create(MenuHost* app) {
     m_app = app;
     m_panel = new Overlay(0.3f, 0.3f, 0.4f, 0.4f);
     // The question stands out from whatever menu it opens over.
-    m_panel->SetDimBehind(0.55f);
+    m_panel->SetDimBehind(0.7f);
     AddOwnedChild(m_panel);
     m_question = new TextNidget("Are you sure?", &app->GetBitmapFont(), 0.5f, 0.4f);
     m_question->SetAlignment(TextNidget::ALIGN_Centre, TextNidget::ALIGN_Top);
