@@ -128,6 +128,18 @@ void HelpScreenSpecialBlocks::Attach(ScreenManager* manager) {
     ShowPage();
 }
 
+// Large text as large as the page has room for: never down into the row of
+// buttons and the "Hide This Help" box, and never smaller than normal.
+void HelpScreenSpecialBlocks::FitLargeText() {
+    constexpr float kBodyBottom = 0.85f, kStep = 0.05f;
+    for (float scale = m_app->GetComfort().TextScale(); scale > 1.0f; scale -= kStep) {
+        m_body->SetScale(scale);
+        if (m_body->GetY() + m_body->GetH() <= kBodyBottom)
+            return;
+    }
+    m_body->SetScale(1.0f);
+}
+
 void HelpScreenSpecialBlocks::ShowPage() {
     m_ring->Hide();
     m_ring->SetValue(0.0f);
@@ -170,9 +182,10 @@ void HelpScreenSpecialBlocks::ShowPage() {
     }
     const HelpPage& page = gHelpPages[m_page];
     m_title->SetText(page.title);
-    m_body->SetScale(m_app->GetComfort().TextScale());
+    m_body->SetScale(1.0f);
     m_body->SetText(page.body);
     m_body->SetPosition(0.1f, 0.35f + page.bodyOffset);
+    FitLargeText();
     ShowButtons();
     if (m_automatic)
         m_hide->Show();

@@ -49,6 +49,7 @@ public:
     HelpScreenPuzzle* GetPuzzleHelp() const { return m_puzzle; }
 
 private:
+    void FitLargeText();
     void ShowButtons();
     void RunNormalGoal(float dt);
     void RunArcadeGoal();

@@ -152,6 +152,20 @@ TEST_F(Comfort, LargeTextEnlargesTheHelpPages) {
     help->ShowPage();
     EXPECT_NEAR(help->GetBody()->GetH() / normal, ComfortOptions::kLargeTextScale, 0.35f);
     EXPECT_GT(help->GetBody()->GetH(), normal);
+    // Every page's text stays above its buttons, however large.
+    for (int sequence = 0; sequence < 3; ++sequence) {
+        help->ShowHelpSequence(sequence, false, manager);
+        for (int page = 0; page < 8; ++page) {
+            Frame();
+            const TextNidget* body = help->GetBody();
+            EXPECT_LE(body->GetY() + body->GetH(), 0.85f) << sequence << "/" << help->GetPage();
+            if (help->GetNext()->IsHidden())
+                break;
+            ClickCentreOf(help->GetNext());
+        }
+        manager->RemoveScreen(help);
+        manager->ApplyPending();
+    }
 }
 
 TEST_F(Comfort, StrongEmblemsDrawAnEmblemOverEveryBlock) {
