@@ -25,6 +25,10 @@ bool ReadsBefore(const Nidget* a, const Nidget* b) {
     return rowA != rowB ? rowA < rowB : al < bl;
 }
 
+bool Holds(const std::vector<Nidget*>& candidates, const Nidget* n) {
+    return std::find(candidates.begin(), candidates.end(), n) != candidates.end();
+}
+
 } // namespace
 
 std::vector<Nidget*> KeyboardFocus::Candidates() const {
@@ -48,7 +52,7 @@ bool KeyboardFocus::Navigate(int key, bool shift) {
     if (!navigation)
         return false;
     const std::vector<Nidget*> candidates = Candidates();
-    if (std::find(candidates.begin(), candidates.end(), m_focus) == candidates.end())
+    if (!Holds(candidates, m_focus))
         m_focus = nullptr;
     if (m_focus == nullptr || !m_shown) {
         // The first key shows where the focus is; it does not move it yet.
@@ -64,19 +68,19 @@ bool KeyboardFocus::Navigate(int key, bool shift) {
     Nidget* next = nullptr;
     switch (key) {
     case VK_TAB:
-        next = NextInOrder(shift ? -1 : 1);
+        next = NextInOrder(candidates, shift ? -1 : 1);
         break;
     case VK_LEFT:
-        next = NextInDirection(-1, 0);
+        next = NextInDirection(candidates, -1, 0);
         break;
     case VK_RIGHT:
-        next = NextInDirection(1, 0);
+        next = NextInDirection(candidates, 1, 0);
         break;
     case VK_UP:
-        next = NextInDirection(0, -1);
+        next = NextInDirection(candidates, 0, -1);
         break;
     case VK_DOWN:
-        next = NextInDirection(0, 1);
+        next = NextInDirection(candidates, 0, 1);
         break;
     default:
         Activate(m_focus);
@@ -89,8 +93,7 @@ bool KeyboardFocus::Navigate(int key, bool shift) {
     return true;
 }
 
-Nidget* KeyboardFocus::NextInOrder(int step) const {
-    const std::vector<Nidget*> candidates = Candidates();
+Nidget* KeyboardFocus::NextInOrder(const std::vector<Nidget*>& candidates, int step) const {
     const auto at = std::find(candidates.begin(), candidates.end(), m_focus);
     if (at == candidates.end())
         return candidates.empty() ? nullptr : candidates.front();
@@ -101,14 +104,15 @@ Nidget* KeyboardFocus::NextInOrder(int step) const {
 
 // The nearest candidate that way whose centre lies past the focus's edge,
 // counting sideways distance double.
-Nidget* KeyboardFocus::NextInDirection(int dx, int dy) const {
+Nidget* KeyboardFocus::NextInDirection(const std::vector<Nidget*>& candidates, int dx,
+                                       int dy) const {
     float fx, fy, l, t, r, b;
     CentreOf(m_focus, &fx, &fy);
     m_focus->GetPixelBox(&l, &t, &r, &b);
     const float edge = dx != 0 ? (r - l) / 2 : (b - t) / 2;
     Nidget* best = nullptr;
     float bestScore = 0.0f;
-    for (Nidget* n : Candidates()) {
+    for (Nidget* n : candidates) {
         float x, y;
         CentreOf(n, &x, &y);
         const float ahead = (x - fx) * static_cast<float>(dx) + (y - fy) * static_cast<float>(dy);
@@ -152,7 +156,7 @@ void KeyboardFocus::Follow(float mx, float my) {
     // A focus the player did not move follows the first place on screen (the
     // wheel, once it can be played).
     const std::vector<Nidget*> candidates = Candidates();
-    if (m_picked || std::find(candidates.begin(), candidates.end(), m_focus) == candidates.end()) {
+    if (m_picked || !Holds(candidates, m_focus)) {
         m_focus = candidates.empty() ? nullptr : candidates.front();
         m_picked = true;
     }

@@ -31,8 +31,8 @@ public:
 private:
     bool Navigate(int key, bool shift);
     void Follow(float mx, float my);
-    Nidget* NextInOrder(int step) const;
-    Nidget* NextInDirection(int dx, int dy) const;
+    Nidget* NextInOrder(const std::vector<Nidget*>& candidates, int step) const;
+    Nidget* NextInDirection(const std::vector<Nidget*>& candidates, int dx, int dy) const;
     void Activate(Nidget* n);
     // Tells the nidget the focus shows on, and the one it left.
     void Mark();

@@ -72,6 +72,7 @@ public:
     // The block's emblem at full strength over everything else on it (the
     // colour-blind option); nothing for a block without one.
     void DrawEmblem(const BlockDrawArgs& a) const;
+    Vec2 DrawnMiddle(const BlockDrawArgs& a) const;
 
     // The arc of the block's cell for drawing, with the sliding and falling
     // of the moment; thickness 1 for the body, 1.5 for overlays. Returns the

@@ -104,9 +104,9 @@ void PieChunk::DrawGlints(const BlockDrawArgs& a) {
     cell.hovered = a.hovered;
     if (a.hovered && a.keyCursor) {
         // The keyboard's cursor draws the glints to the block's middle.
-        const float b = a.bearing * kPi / 180.0f, r = (m_drawnInner + m_drawnOuter) / 2;
-        cell.mouseU = std::sin(b) * r;
-        cell.mouseV = std::cos(b) * r;
+        const Vec2 middle = DrawnMiddle(a);
+        cell.mouseU = middle.x;
+        cell.mouseV = middle.y;
     } else if (a.hovered) {
         w.MouseToWheel(&cell.mouseU, &cell.mouseV);
     }
@@ -165,6 +165,12 @@ void PieChunk::DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const
     }
 }
 
+// The middle of the block as this frame's body pass drew it (wheel units).
+Vec2 PieChunk::DrawnMiddle(const BlockDrawArgs& a) const {
+    const float b = a.bearing * kPi / 180.0f, r = (m_drawnInner + m_drawnOuter) / 2;
+    return Vec2(std::sin(b) * r, std::cos(b) * r);
+}
+
 // The emblem sheet holds colour c's emblem in cell c of a 4 x 4 grid, upright
 // as on the block's own picture: u runs clockwise round the wheel, v outwards.
 void PieChunk::DrawEmblem(const BlockDrawArgs& a) const {
@@ -175,9 +181,9 @@ void PieChunk::DrawEmblem(const BlockDrawArgs& a) const {
     const CTexture* sheet = a.wheel->Texture(TEX_Emblems);
     if (sheet == nullptr)
         return;
-    const float b = a.bearing * kPi / 180.0f, r = (m_drawnInner + m_drawnOuter) / 2;
+    const float b = a.bearing * kPi / 180.0f;
     const float half = 0.45f * (m_drawnOuter - m_drawnInner);
-    const Vec2 centre(std::sin(b) * r + m_jitterX, std::cos(b) * r + m_jitterY);
+    const Vec2 centre = DrawnMiddle(a) + Vec2(m_jitterX, m_jitterY);
     const Vec2 out(std::sin(b) * half, std::cos(b) * half);
     const Vec2 clockwise(-std::cos(b) * half, std::sin(b) * half);
     const float u0 = static_cast<float>(m_colour % kColumns) * kCell;

@@ -61,6 +61,9 @@ public:
     // The cell the keyboard's cursor is on (ring x segments + segment), kept
     // on the wheel; -1 on an empty wheel.
     int GetKeyCell();
+    // The cell a press or a key acts on: the keyboard's cursor while it
+    // shows, else the cell under the mouse (-1 for none).
+    int PointedCell();
     // Takes hold of a ring (step 1: a notch clockwise) or a segment (step 1:
     // a ring outwards) from the keyboard, or moves the one held a notch
     // further; false when the wheel takes no move now (or a vine refused

@@ -9,8 +9,6 @@
 
 #include <GL/gl.h>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -39,7 +37,7 @@ void Wheel::Draw(float dt) {
     glScalef(m_w, m_h, 1);
     ApplyShapeCorrection();
     const bool keyCursor = HasKeyFocus();
-    m_hoverCell = keyCursor ? GetKeyCell() : HitTest();
+    m_hoverCell = PointedCell();
     if (m_filled)
         DrawCells(dt, keyCursor);
     if (m_filled && keyCursor && m_hoverCell >= 0)
@@ -100,15 +98,16 @@ void Wheel::DrawKeyCursor(int ring, int seg) const {
     const float inner = m_innerRadius + static_cast<float>(ring) * m_ringWidth;
     const float outer = inner + m_ringWidth;
     const float first = (static_cast<float>(seg) - 0.5f) * notch;
-    std::vector<std::pair<float, float>> outline;
-    for (int i = 0; i <= m_arcSteps; ++i) {
-        const float b = (first + notch * static_cast<float>(i) / m_arcSteps) * kPi / 180.0f;
-        outline.emplace_back(std::sin(b) * outer, std::cos(b) * outer);
-    }
-    for (int i = m_arcSteps; i >= 0; --i) {
-        const float b = (first + notch * static_cast<float>(i) / m_arcSteps) * kPi / 180.0f;
-        outline.emplace_back(std::sin(b) * inner, std::cos(b) * inner);
-    }
+    // Along the outer arc, then back along the inner one.
+    auto outline = [&] {
+        for (int i = 0; i <= 2 * m_arcSteps + 1; ++i) {
+            const bool out = i <= m_arcSteps;
+            const int step = out ? i : 2 * m_arcSteps + 1 - i;
+            const float b = (first + notch * static_cast<float>(step) / m_arcSteps) * kPi / 180.0f;
+            const float radius = out ? outer : inner;
+            glVertex2f(std::sin(b) * radius, std::cos(b) * radius);
+        }
+    };
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -119,8 +118,7 @@ void Wheel::DrawKeyCursor(int ring, int seg) const {
         glLineWidth(widths[pass]);
         glColor4f(1.0f, 0.9f, 0.5f, alphas[pass] * GetAlpha());
         glBegin(GL_LINE_LOOP);
-        for (const auto& [x, y] : outline)
-            glVertex2f(x, y);
+        outline();
         glEnd();
     }
     glPopAttrib();

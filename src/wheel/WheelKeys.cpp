@@ -23,6 +23,10 @@ bool Wheel::IsFocusable() const {
     return m_filled && m_gameState == WHEEL_PLAYING;
 }
 
+int Wheel::PointedCell() {
+    return HasKeyFocus() ? GetKeyCell() : HitTest();
+}
+
 int Wheel::GetKeyCell() {
     const int cells = m_numRings * m_numSegments;
     if (m_keyCell < 0 || m_keyCell >= cells)

@@ -18,7 +18,7 @@ void Wheel::Update(float dt) {
     SetParticleLimit(GetComfort().reducedMotion ? ComfortOptions::kCalmParticles : kMaxParticles);
     // The cell under the mouse decides what a press grabs; it is found here
     // as well as when drawing, so that play never depends on drawing.
-    m_hoverCell = HasKeyFocus() ? GetKeyCell() : HitTest();
+    m_hoverCell = PointedCell();
     const AppHost* host = GetHost();
     if (host != nullptr && host->IsPaused())
         return;

@@ -25,7 +25,6 @@
 #include "widgets/SliderNidget.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -207,7 +206,6 @@ TEST_F(KeyboardPlay, ARelaxedLevelIsPlayedWithTheKeyboardAlone) {
     }
     EXPECT_EQ(wheel->m_level, 2) << moves << " moves";
     EXPECT_GT(moves, 3);
-    std::printf("relaxed level in %d moves, score %d\n", moves, wheel->m_score);
 }
 
 TEST_F(KeyboardPlay, APuzzleIsSolvedWithKeysAfterUndoingBackToItsStart) {
