@@ -34,6 +34,7 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
         if (!n->GetLook(&look))
             return false;
         m_current.looks[n] = look;
+        n->GetMovingBoxes(&m_current.effects);
         for (const Effect* effect : n->GetEffects()) {
             ScreenBox box;
             if (!effect->GetBounds(&box))

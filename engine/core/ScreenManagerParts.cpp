@@ -22,14 +22,16 @@ bool ScreenManager::GetCursorBox(ScreenBox* box) const {
     *box = ScreenBox{};
     if (m_host->IsOsCursorVisible())
         return true;
-    if (m_cursorOwner != nullptr ||
-        (m_hovered != nullptr && m_hovered->HasCursor() && !m_hovered->IsDisabled()))
-        return false;
-    if (m_cursorTexture == nullptr)
-        return true;
     const float x = static_cast<float>(m_host->GetMouseX()) / m_host->GetWidth();
     const float y = static_cast<float>(m_host->GetMouseY()) / m_host->GetHeight();
-    *box = {x, y, x + kCursorWidth, y + kCursorHeight};
+    if (m_cursorOwner != nullptr)
+        return false;
+    // A nidget that draws its own cursor may leave it to the default one.
+    if (m_hovered != nullptr && m_hovered->HasCursor() && !m_hovered->IsDisabled() &&
+        !m_hovered->GetCursorBox(x, y, box))
+        return false;
+    if (m_cursorTexture != nullptr)
+        box->Include({x, y, x + kCursorWidth, y + kCursorHeight});
     return true;
 }
 

@@ -46,6 +46,14 @@ public:
     virtual void OnValueChanged(Nidget* sender);
     virtual bool HasCursor();
     virtual bool DrawCursor(float x, float y, int zero);
+    // The box that DrawCursor can draw in with the mouse at (x, y) (window
+    // units); false when it cannot say, and then the frame is drawn whole.
+    virtual bool GetCursorBox(float x, float y, ScreenBox* box) const {
+        (void)x;
+        (void)y;
+        (void)box;
+        return false;
+    }
     virtual void SetAlpha(float a);
     virtual void SetPosition(float x, float y);
     virtual void SetSize(float w, float h);
@@ -56,6 +64,10 @@ public:
     // gives a key that changes while it animates. A plain nidget draws
     // nothing; a subclass says only for itself, never by inheritance.
     virtual bool GetLook(NidgetLook* look) const;
+    // Boxes of what it draws anew every frame besides its look, as an effect
+    // is (sparkles that never rest): each is drawn again where it was and
+    // where it is, while the rest of its look can stay as it was.
+    virtual void GetMovingBoxes(std::vector<ScreenBox>* boxes) const { (void)boxes; }
     // Whether the keyboard focus can rest on this nidget (it is pressed with
     // Return or Space as the mouse would press it).
     virtual bool IsFocusable() const { return false; }

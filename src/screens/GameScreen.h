@@ -36,6 +36,8 @@ public:
     ~GameScreen() override;
 
     void Draw(float dt) override;
+    // Draws nothing itself: the background and the wheel are children.
+    bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
     void Prepare(int mode) override;
     void Attach(ScreenManager* manager) override;

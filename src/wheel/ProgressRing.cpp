@@ -3,10 +3,12 @@
 #include "core/GameRandom.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
+#include "widgets/NidgetLook.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,16 @@ constexpr float kPi = 3.14159265358979f;
 
 float Clamp01(float v) {
     return std::min(1.0f, std::max(0.0f, v));
+}
+
+// A sparkle's half size grows with the fill (ring units).
+float SparkleHalfSize(float value) {
+    return 0.05f * value + 0.02f;
+}
+
+// How far from its middle a turned sparkle reaches: its corner.
+float SparkleReach(float value) {
+    return SparkleHalfSize(value) * 1.5f;
 }
 
 // A sparkle bounces between the ring's edges, turning the other way at each.
@@ -114,7 +126,10 @@ void ProgressRing::MoveSparkles(float dt) {
 }
 
 // One band of the ring from angle `from` to `to`, the texture sampled along
-// its middle column from the inner edge (v 0) to the outer (v 1).
+// its middle column from the inner edge (v 0) to the outer (v 1). Its corners
+// stand on fixed bearings (every kSteps-th of the circle, counted from the
+// bottom) and at its two ends, so a fill that grows or shrinks changes only
+// at its ends.
 void ProgressRing::CompileBand(GLuint list, const float colour[4], CTexture* texture, float from,
                                float to) const {
     glNewList(list, GL_COMPILE);
@@ -130,13 +145,20 @@ void ProgressRing::CompileBand(GLuint list, const float colour[4], CTexture* tex
     } else {
         glDisable(GL_TEXTURE_2D);
     }
+    const float step = 2 * kPi / kSteps;
+    const float first = std::floor((from - kPi / 2) / step) + 1.0f;
     glBegin(GL_QUAD_STRIP);
-    for (int i = 0; i <= kSteps; ++i) {
-        const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+    for (int i = -1; i <= kSteps; ++i) {
+        float a = i < 0 ? from : kPi / 2 + (first + static_cast<float>(i)) * step;
+        const bool last = !(a < to) || i == kSteps;
+        if (last)
+            a = to;
         glTexCoord2f(0.5f, 1.0f);
         glVertex2f(std::cos(a), std::sin(a));
         glTexCoord2f(0.5f, 0.0f);
         glVertex2f(m_innerRadius * std::cos(a), m_innerRadius * std::sin(a));
+        if (last)
+            break;
     }
     glEnd();
     glPopAttrib();
@@ -172,6 +194,43 @@ void ProgressRing::Draw(float) {
     glPopMatrix();
 }
 
+// The ring's square with its sparkles, which move every frame and are told
+// apart: the band is drawn again only when it changes.
+bool ProgressRing::GetLook(NidgetLook* look) const {
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    // The sparkles turn past the rim by at most their own reach.
+    const float reach = m_ringRadius * (1.0f + SparkleReach(1.0f));
+    look->box = ScreenBox::Around(m_centreX, m_centreY, reach * scaleX, reach * scaleY);
+    // The fill's ends lie under the sparkles, drawn again every frame: a step
+    // of the value that keeps them there changes nothing else.
+    if (std::fabs(m_value - m_lookedValue) > kCoveredStep)
+        ++m_valueJumps;
+    m_lookedValue = m_value;
+    look->Mix(m_valueJumps).Mix(m_alpha).Mix(m_innerRadius).Mix(scaleX).Mix(scaleY);
+    look->Mix(m_backgroundColour).Mix(m_fillColour);
+    look->Mix(m_backgroundTexture).Mix(m_fillTexture).Mix(m_sparkleTexture);
+    return true;
+}
+
+// The sparkles run along the band at both ends of the fill, turning.
+void ProgressRing::GetMovingBoxes(std::vector<ScreenBox>* boxes) const {
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    const float e = kPi / 2 - m_value * kPi;
+    const float reach = SparkleReach(m_value);
+    for (float mirror : {1.0f, -1.0f}) {
+        ScreenBox box;
+        for (float r : {m_innerRadius, 1.0f}) {
+            const float x = m_centreX + mirror * r * std::cos(e) * m_ringRadius * scaleX;
+            const float y = m_centreY + r * std::sin(e) * m_ringRadius * scaleY;
+            box.Include(ScreenBox::Around(x, y, reach * m_ringRadius * scaleX,
+                                          reach * m_ringRadius * scaleY));
+        }
+        boxes->push_back(box);
+    }
+}
+
 void ProgressRing::DrawSparkles() const {
     glColor4f(1, 1, 1, m_alpha);
     glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT);
@@ -182,7 +241,7 @@ void ProgressRing::DrawSparkles() const {
     else
         glDisable(GL_TEXTURE_2D);
     const float e = kPi / 2 - m_value * kPi;
-    const float s = 0.05f * m_value + 0.02f;
+    const float s = SparkleHalfSize(m_value);
     for (const Sparkle& sp : m_sparkles) {
         const float r = m_innerRadius + (1.0f - m_innerRadius) * sp.t;
         for (float mirror : {1.0f, -1.0f}) {

@@ -39,6 +39,8 @@ public:
 
     void Update(float dt) override;
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
+    void GetMovingBoxes(std::vector<ScreenBox>* boxes) const override;
     void SetPosition(float x, float y) override;
     void SetSize(float w, float h) override;
     void SetAlpha(float a) override;
@@ -65,4 +67,8 @@ private:
     CTexture* m_fillTexture = nullptr;
     CTexture* m_sparkleTexture = nullptr;
     Sparkle m_sparkles[kSparkles];
+    // The largest step of the value whose change the sparkles' boxes cover.
+    static constexpr float kCoveredStep = 0.008f;
+    mutable float m_lookedValue = 0.0f;
+    mutable unsigned m_valueJumps = 0;
 };

@@ -27,6 +27,8 @@ public:
     TextNidget* GetText() const { return m_text; }
 
     void Update(float dt) override;
+    // Draws nothing itself: its text is a child.
+    bool GetLook(NidgetLook* look) const override;
 
 private:
     void Flare(float dt);

@@ -45,6 +45,8 @@ public:
     ~Wheel() override;
 
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
+    void GetMovingBoxes(std::vector<ScreenBox>* boxes) const override;
     void Update(float dt) override;
     void Init() override;
     void Attach(ScreenManager* manager) override;
@@ -54,6 +56,7 @@ public:
     void OnClick(int button, Nidget* sender) override;
     bool HasCursor() override;
     bool DrawCursor(float x, float y, int zero) override;
+    bool GetCursorBox(float x, float y, ScreenBox* box) const override;
     bool IsFocusable() const override;
     bool FocusKey(int key, bool shift) override;
     void MouseWheel(int steps) override;
@@ -304,6 +307,7 @@ private:
     void UpdateWatch(float dt);
     void DrawCells(float dt, bool keyCursor);
     void DrawKeyCursor(int ring, int seg) const;
+    ScreenBox DrawnBox() const;
     bool CanStartKeyDrag(bool turnRing) const;
     void KeyDragUpdate(float dt);
     void ShowKeyDragTravel();

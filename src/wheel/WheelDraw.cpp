@@ -6,6 +6,7 @@
 #include "Wheel.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
+#include "widgets/NidgetLook.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -49,6 +50,35 @@ void Wheel::Draw(float dt) {
             m_hintActive = false;
     }
     glPopMatrix();
+}
+
+// At rest the wheel draws only inside its rim, where its glints wander
+// every frame: its box is drawn again every frame. While blocks move, fall
+// in over the rim or wait to be cleared, or a hint points past it, it cannot
+// say where it draws and the frame is drawn whole.
+bool Wheel::GetLook(NidgetLook* look) const {
+    if (!IsAtRest() || !m_pending.empty() || m_hintActive)
+        return false;
+    *look = NidgetLook{};
+    if (m_filled)
+        look->box = DrawnBox();
+    return true;
+}
+
+void Wheel::GetMovingBoxes(std::vector<ScreenBox>* boxes) const {
+    if (m_filled)
+        boxes->push_back(DrawnBox());
+}
+
+// A bomb's shake, the outer glints and the key cursor's glow reach a little
+// past the rim.
+ScreenBox Wheel::DrawnBox() const {
+    constexpr float kReach = 1.1f;
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    const float radius = m_outerRadius * kReach;
+    return ScreenBox::Around(m_x + m_w / 2, m_y + m_h / 2, radius * m_w * scaleX,
+                             radius * m_h * scaleY);
 }
 
 void Wheel::DrawCells(float dt, bool keyCursor) {
@@ -141,6 +171,19 @@ int Wheel::CursorAtlasCell() const {
     if (m_dragMode == DRAGMODE_SEGMENT && !vine && !m_inDeadZone)
         return 3;
     return 0;
+}
+
+// Only the pointing icon is known ahead: while a drag decides the icon, the
+// frame is drawn whole.
+bool Wheel::GetCursorBox(float x, float y, ScreenBox* box) const {
+    if (m_dragState == DRAG_ACTIVE)
+        return false;
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    constexpr float kTurnedCorner = 1.5f;
+    *box = ScreenBox::Around(x, y, kCursorHalfSize * kTurnedCorner * m_w * scaleX,
+                             kCursorHalfSize * kTurnedCorner * m_h * scaleY);
+    return true;
 }
 
 bool Wheel::DrawCursor(float x, float y, int) {

@@ -1,10 +1,13 @@
 // The game screen's flow: a new game on every entry, the Arcade banner, play
 // held while something else is up, level complete with its summary, and the
 // end of a game.
+#include "FrameCapture.h"
 #include "GameFixture.h"
+#include "GlWindow.h"
 
 #include "BWheel.h"
 #include "BWheelArcade.h"
+#include "BWheelPuzzle.h"
 #include "BonusScreen.h"
 #include "GameBeginScreen.h"
 #include "GameScreen.h"
@@ -17,6 +20,10 @@
 #include "core/ScreenManager.h"
 #include "widgets/Button.h"
 #include "widgets/TextNidget.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -153,4 +160,69 @@ TEST_F(GameScreenFlow, EscapeDoesNothingWhileTheMenuButtonIsDisabled) {
     Frame();
     EXPECT_FALSE(manager->IsRegistered(app->GetPauseMenu()));
     EXPECT_FALSE(game->GetLevelUpScreen()->IsHidden());
+}
+
+// Where the frame survives a swap, a game at rest draws again only its
+// wheels, the ring's sparkles and what moves over the forest: frame after
+// frame, in every mode (Arcade's ring drains, a puzzle shows its goal), with
+// the pointer passing over the blocks, it must look as drawn whole. Drawn
+// again, the glints take their next size and place, so inside a wheel's own
+// box, which must be among the parts drawn, they may differ.
+TEST_F(GameScreenFlow, AtRestDrawnInPartsItLooksAsDrawnWhole) {
+    const GlWindow& window = GlWindow::Get();
+    const int w = window.Width(), h = window.Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    for (int mode : {MODE_Relaxed, MODE_Arcade, MODE_Puzzle}) {
+        EnterGame(mode);
+        Run(3.0f); // dealt, fallen in and at rest
+        int inParts = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            app->SetMouse(w / 4 + frame * w / 120, h / 3 + frame * h / 180);
+            Frame();
+            const auto* changed = manager->GetChangedParts();
+            inParts += changed != nullptr;
+            const FrameCapture parts = FrameCapture::Read(w, h);
+            // Each pixel of a wheel, top row first, and whether it was drawn.
+            std::vector<char> wheelPixel(size_t(w) * h, 0);
+            const Wheel* wheels[2] = {game->GetCurrentWheel(), game->GetTargetWheel()};
+            for (const Wheel* wheel : wheels) {
+                std::vector<ScreenBox> boxes;
+                if (!wheel->IsHidden())
+                    wheel->GetMovingBoxes(&boxes);
+                for (const ScreenBox& b : boxes)
+                    for (int y = int(b.top * h); y < int(b.bottom * h); ++y)
+                        for (int x = int(b.left * w); x < int(b.right * w); ++x)
+                            if (x >= 0 && y >= 0 && x < w && y < h)
+                                wheelPixel[size_t(y) * w + x] = 1;
+            }
+            for (int y = 0; changed != nullptr && y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_TRUE(!wheelPixel[size_t(y) * w + x] ||
+                                std::any_of(changed->begin(), changed->end(),
+                                            [&](const auto& r) {
+                                                return x >= r.x && x < r.x + r.w && y >= r.y &&
+                                                       y < r.y + r.h;
+                                            }))
+                        << "mode " << mode << " frame " << frame << " wheel at " << x << "," << y;
+            manager->RedrawWhole();
+            manager->Frame(0.0f, true);
+            const FrameCapture whole = FrameCapture::Read(w, h);
+            size_t wheelPixels = 0, glintPixels = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const size_t i = (size_t(h - 1 - y) * w + x) * 3; // read bottom row first
+                    int most = 0;
+                    for (int c = 0; c < 3; ++c)
+                        most = std::max(most, std::abs(parts.rgb[i + c] - whole.rgb[i + c]));
+                    ASSERT_TRUE(most <= 1 || wheelPixel[size_t(y) * w + x])
+                        << "mode " << mode << " frame " << frame << " at " << x << "," << y;
+                    wheelPixels += wheelPixel[size_t(y) * w + x];
+                    glintPixels += most > 1;
+                }
+            // A wheel left out of its parts would differ almost everywhere.
+            EXPECT_LT(glintPixels, wheelPixels / 10) << "mode " << mode << " frame " << frame;
+        }
+        EXPECT_GT(inParts, 40) << "mode " << mode;
+    }
 }
