@@ -102,21 +102,37 @@ void GlyphAtlas::DrawLine(const std::string& line) const {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= kCharacters)
             continue;
-        const Placed& g = m_glyphs[c];
-        const float x0 = pen + g.quad.left, x1 = x0 + g.quad.width;
-        const float y0 = g.quad.bottom, y1 = y0 + g.quad.height;
-        // Texture row 0 is the character's top row.
-        if (g.quad.width > 0.0f && g.quad.height > 0.0f && g.u1 > g.u0) {
-            glTexCoord2f(g.u0, g.v0);
-            glVertex2f(x0, y1);
-            glTexCoord2f(g.u0, g.v1);
-            glVertex2f(x0, y0);
-            glTexCoord2f(g.u1, g.v1);
-            glVertex2f(x1, y0);
-            glTexCoord2f(g.u1, g.v0);
-            glVertex2f(x1, y1);
-        }
-        pen += g.quad.advance;
+        EmitQuad(m_glyphs[c], pen);
+        pen += m_glyphs[c].quad.advance;
     }
     glEnd();
+}
+
+void GlyphAtlas::CompileCharacter(int c, GLuint list) const {
+    glNewList(list, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (c >= 0 && c < kCharacters) {
+        glBegin(GL_QUADS);
+        EmitQuad(m_glyphs[c], 0.0f);
+        glEnd();
+        glTranslatef(m_glyphs[c].quad.advance, 0.0f, 0.0f);
+    }
+    glEndList();
+}
+
+// The character's quad with its pen at x = pen, inside glBegin(GL_QUADS).
+void GlyphAtlas::EmitQuad(const Placed& g, float pen) {
+    const float x0 = pen + g.quad.left, x1 = x0 + g.quad.width;
+    const float y0 = g.quad.bottom, y1 = y0 + g.quad.height;
+    if (g.quad.width <= 0.0f || g.quad.height <= 0.0f || g.u1 <= g.u0)
+        return;
+    // Texture row 0 is the character's top row.
+    glTexCoord2f(g.u0, g.v0);
+    glVertex2f(x0, y1);
+    glTexCoord2f(g.u0, g.v1);
+    glVertex2f(x0, y0);
+    glTexCoord2f(g.u1, g.v1);
+    glVertex2f(x1, y0);
+    glTexCoord2f(g.u1, g.v0);
+    glVertex2f(x1, y1);
 }

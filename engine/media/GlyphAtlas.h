@@ -1,11 +1,10 @@
 #pragma once
 // Every character of a font in one texture, so that a line of text is one
 // batch of quads with no texture or matrix change between its characters.
-// Each character keeps the texels, the quad and the texture coordinates it
-// has in a texture of its own; a border of one texel around it holds what
-// the sampler would read past its edge there (the cell again where that
-// texture repeats, nothing where it clamps), so a character looks the same
-// drawn from either.
+// Each character keeps the texels and the quad it would have in a texture of
+// its own; a border of one texel around it holds what the sampler would read
+// past its edge there (the cell again where that texture repeats, nothing
+// where it clamps), so a character looks as it would drawn from its own.
 #include <GL/gl.h>
 #include <cstdint>
 #include <string>
@@ -15,7 +14,6 @@
 // shows, and how far the pen moves on afterwards.
 struct GlyphQuad {
     float left, bottom, width, height;
-    float texWidth, texHeight; // fractions of the character's own texture
     float advance;
 };
 
@@ -46,6 +44,9 @@ public:
     // The line's quads from the pen at (0, 0), with the atlas bound; codes
     // outside 0-127 draw nothing and do not move the pen.
     void DrawLine(const std::string& line) const;
+    // A display list that draws the character from the atlas at the pen and
+    // moves the pen on by its advance.
+    void CompileCharacter(int c, GLuint list) const;
 
     GLuint GetTexture() const { return m_texture; }
     int GetWidth() const { return m_width; }
@@ -57,6 +58,7 @@ private:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     };
     void Place(int c, const GlyphCell& cell, int x, int y, std::vector<uint8_t>& texels);
+    static void EmitQuad(const Placed& g, float pen);
 
     std::vector<std::pair<int, GlyphCell>> m_cells;
     Placed m_glyphs[kCharacters];

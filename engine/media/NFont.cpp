@@ -32,27 +32,6 @@ using LibraryOwner = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)
 using FaceOwner = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
 using GlyphOwner = std::unique_ptr<FT_GlyphRec_, decltype(&FT_Done_Glyph)>;
 
-void CompileCharacter(GLuint list, GLuint texture, const GlyphQuad& q) {
-    glNewList(list, GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPushMatrix();
-    glTranslatef(q.left, q.bottom, 0.0f);
-    // Texture row 0 is the character's top row.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(0.0f, q.height);
-    glTexCoord2f(0.0f, q.texHeight);
-    glVertex2f(0.0f, 0.0f);
-    glTexCoord2f(q.texWidth, q.texHeight);
-    glVertex2f(q.width, 0.0f);
-    glTexCoord2f(q.texWidth, 0.0f);
-    glVertex2f(q.width, q.height);
-    glEnd();
-    glPopMatrix();
-    glTranslatef(q.advance, 0.0f, 0.0f);
-    glEndList();
-}
-
 int PowerOfTwoAtLeast(unsigned n) {
     int power = 1;
     while (static_cast<unsigned>(power) < n)
@@ -282,28 +261,28 @@ void DrawText(const NFont& font, float x, float y, float scale, float angle,
 
 NFont::NFont() = default;
 
-NFont::~NFont() {
-    // The lists and textures go with the rendering context.
-    delete[] m_textures;
-}
+// The lists and the atlas go with the rendering context.
+NFont::~NFont() = default;
 
 void NFont::Release() {
-    if (m_textures != nullptr) {
+    if (m_listBase != 0) {
         glDeleteLists(m_listBase, kCharacters);
-        glDeleteTextures(kCharacters, m_textures);
-        delete[] m_textures;
         m_atlas.Release();
     }
-    m_textures = nullptr;
     m_listBase = 0;
     m_height = 0;
     std::fill(std::begin(m_advance), std::end(m_advance), 0.0f);
 }
 
 void NFont::Allocate() {
-    m_textures = new GLuint[kCharacters];
     m_listBase = glGenLists(kCharacters);
-    glGenTextures(kCharacters, m_textures);
+}
+
+// Packs the characters into the atlas, then gives each its list.
+void NFont::Finish() {
+    m_atlas.Upload();
+    for (int c = 0; c < kCharacters; ++c)
+        m_atlas.CompileCharacter(c, m_listBase + c);
 }
 
 void NFont::Init(const std::string& path, int size, float scale) {
@@ -321,7 +300,7 @@ void NFont::Init(const std::string& path, int size, float scale) {
     try {
         for (int c = 0; c < kCharacters; ++c)
             MakeTrueTypeGlyph(face.get(), c);
-        m_atlas.Upload();
+        Finish();
     } catch (...) {
         Release();
         throw;
@@ -338,20 +317,12 @@ void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
     const FT_Bitmap& bitmap = bitmapGlyph ? bitmapGlyph->bitmap : kNoBitmap;
     const int texWidth = PowerOfTwoAtLeast(bitmap.width);
     const int texHeight = PowerOfTwoAtLeast(bitmap.rows);
-    glBindTexture(GL_TEXTURE_2D, m_textures[c]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     const std::vector<uint8_t> texels = CoverageTexels(bitmap, texWidth, texHeight);
-    if (texWidth > 1)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_LUMINANCE_ALPHA,
-                     GL_UNSIGNED_BYTE, texels.data());
     const int left = bitmapGlyph ? bitmapGlyph->left : 0;
     const int top = bitmapGlyph ? bitmapGlyph->top : 0;
     const float width = float(bitmap.width), rows = float(bitmap.rows);
     m_advance[c] = static_cast<float>(face->glyph->advance.x >> 6);
-    const GlyphQuad quad{float(left),      float(top) - rows, width,       rows,
-                         width / texWidth, rows / texHeight,  m_advance[c]};
-    CompileCharacter(m_listBase + c, m_textures[c], quad);
+    const GlyphQuad quad{float(left), float(top) - rows, width, rows, m_advance[c]};
     GlyphCell cell = CoverageCell(texels, texWidth, texHeight);
     cell.shownWidth = width;
     cell.shownHeight = rows;
@@ -373,31 +344,18 @@ bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath, f
     Allocate();
     for (int c = 0; c < kCharacters; ++c)
         MakeBitmapGlyph(*picture, c, table->Record(c), scale);
-    m_atlas.Upload();
+    Finish();
     m_height = static_cast<int>(std::lround(table->GreatestHeight() * scale));
     return true;
 }
 
 void NFont::MakeBitmapGlyph(const imageRec& picture, int c, const int* record, float scale) {
     using Field = BitmapFontTable::Field;
-    glBindTexture(GL_TEXTURE_2D, m_textures[c]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     const std::vector<uint8_t> texels = CutCell(picture, record);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCellWidth, kCellHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.data());
     const float width = float(record[Field::kWidth]), height = float(record[Field::kHeight]);
     m_advance[c] = float(record[Field::kAdvance]) * scale;
-    const GlyphQuad quad{-float(record[Field::kOffset]) * scale,
-                         0.0f,
-                         width * scale,
-                         height * scale,
-                         width / kCellWidth,
-                         height / kCellHeight,
-                         m_advance[c]};
-    CompileCharacter(m_listBase + c, m_textures[c], quad);
+    const GlyphQuad quad{-float(record[Field::kOffset]) * scale, 0.0f, width * scale,
+                         height * scale, m_advance[c]};
     m_atlas.Add(c, quad, ShownPart(texels, record[Field::kWidth], record[Field::kHeight]));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// Text drawn with OpenGL: each character code 0-127 is a small texture and a
-// display list that draws its quad and moves on by its advance. The same
-// characters are packed into one atlas, from which Print draws a line as one
-// batch of quads (a texture or matrix change per character costs a software
-// rasteriser dearly). A font comes from a TrueType file rasterised by
+// Text drawn with OpenGL: every character code 0-127 is packed into one
+// atlas texture, from which Print draws a line as one batch of quads (a
+// texture or matrix change per character costs a software rasteriser
+// dearly), and each has a display list that draws its quad from the atlas
+// and moves on by its advance. A font comes from a TrueType file rasterised by
 // FreeType, or from a 32-bit TGA holding every character plus a CSV saying
 // where each one lies.
 #include "media/GlyphAtlas.h"
@@ -40,23 +40,23 @@ public:
     float GetCentreX() const { return m_centreX; }
     int GetHeight() const { return m_height; }
     float GetAdvance(int c) const { return c >= 0 && c < kCharacters ? m_advance[c] : 0.0f; }
-    bool IsMade() const { return m_textures != nullptr; }
+    bool IsMade() const { return m_listBase != 0; }
     GLuint GetListBase() const { return m_listBase; }
     // Every character again in one texture: what Print draws from.
     const GlyphAtlas& GetAtlas() const { return m_atlas; }
 
 private:
-    // Deletes the lists and textures made before and forgets the font.
+    // Deletes the lists and the atlas made before and forgets the font.
     void Release();
-    // Names for the 128 textures and display lists of a new font.
+    // Names for the 128 display lists of a new font.
     void Allocate();
+    void Finish();
     void MakeTrueTypeGlyph(struct FT_FaceRec_* face, int c);
     void MakeBitmapGlyph(const struct imageRec& picture, int c, const int* record, float scale);
 
     bool m_centred = false;
     float m_centreX = 0.0f;
     int m_height = 0;
-    GLuint* m_textures = nullptr;
     GLuint m_listBase = 0;
     float m_advance[kCharacters] = {};
     GlyphAtlas m_atlas;

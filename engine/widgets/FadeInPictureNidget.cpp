@@ -15,6 +15,7 @@ void FadeInPictureNidget::ReplaceByNext() {
         return;
     m_manager->RemoveScreen(this);
     m_manager->AddScreen(m_next);
+    ReleaseImage(); // shown once
 }
 
 void FadeInPictureNidget::Update(float dt) {

@@ -21,6 +21,23 @@ void PictureNidget::SetImage(const char* path, const float u[4], const float v[4
     LoadImage();
 }
 
+void PictureNidget::SetImageOnFirstDraw(const char* path, const float u[4], const float v[4]) {
+    m_imageFile = path ? path : "";
+    std::copy(u, u + 4, m_u);
+    std::copy(v, v + 4, m_v);
+    m_ownTexture.reset();
+    m_texture = nullptr;
+    m_textureReady = false;
+}
+
+void PictureNidget::ReleaseImage() {
+    if (m_ownTexture == nullptr && m_textureReady)
+        return; // a texture owned elsewhere, or a picture that could not be read
+    m_ownTexture.reset();
+    m_texture = nullptr;
+    m_textureReady = false;
+}
+
 void PictureNidget::SetTexture(CTexture* texture, const float u[4], const float v[4]) {
     m_ownTexture.reset();
     m_texture = texture;

@@ -18,6 +18,12 @@ public:
     ~PictureNidget() override;
 
     void SetImage(const char* path, const float u[4], const float v[4]);
+    // The same, read only when first drawn: a screen's background is not
+    // held, nor read at start, before its screen shows.
+    void SetImageOnFirstDraw(const char* path, const float u[4], const float v[4]);
+    // Lets its own picture go (a splash shown once); it is read again if the
+    // picture is drawn again.
+    void ReleaseImage();
     void SetTexture(CTexture* texture, const float u[4], const float v[4]);
     CTexture* GetTexture() const { return m_texture; }
     // The picture is the first thing drawn on the cleared (transparent

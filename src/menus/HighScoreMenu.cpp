@@ -44,7 +44,7 @@ void HighScoreMenu::Create(MenuHost* app) {
     m_app = app;
     m_background = std::make_unique<PictureNidget>(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
-    m_background->SetImage(".\\data\\forest_highscore.jpg", u, v);
+    m_background->SetImageOnFirstDraw(".\\data\\forest_highscore.jpg", u, v);
     m_rowGlow = std::make_unique<Overlay>(kGlowLeft, 0, kGlowWidth, kGlowHeight);
     NFont* font = &app->GetBitmapFont();
     const float cu[4] = {0, 1, 1, 0}, cv[4] = {1, 1, 0, 0};

@@ -34,7 +34,7 @@ void MainMenu::Create(MenuHost* app) {
     m_app = app;
     m_background = new PictureNidget(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
-    m_background->SetImage(".\\data\\GameSplash.jpg", u, v);
+    m_background->SetImageOnFirstDraw(".\\data\\GameSplash.jpg", u, v);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
     AddOwnedChild(m_background);
     m_sparkleHolder = new Nidget(0, 0, 0, 0);

@@ -34,7 +34,7 @@ void OptionsMenu::Create(MenuHost* app) {
     m_confirmedFullscreen = app->IsFullscreen();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
-    m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
+    m_background->SetImageOnFirstDraw(".\\data\\forest_options.jpg", kU, bv);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
     AddOwnedChild(m_background);
     const char* const names[kSliders] = {"Master", "Music", "Effects"};

@@ -39,7 +39,7 @@ void PuzzleSelectMenu::Create(MenuHost* app) {
     DeleteChildren();
     m_background = new PictureNidget(0, 0, 1, 1);
     const float bv[4] = {1, 1, 0.25f, 0.25f};
-    m_background->SetImage(".\\data\\forest_options.jpg", kU, bv);
+    m_background->SetImageOnFirstDraw(".\\data\\forest_options.jpg", kU, bv);
     m_background->SetColour(0.7f, 0.7f, 0.7f, 1.0f);
     AddOwnedChild(m_background);
     m_lock = new PictureNidget(0.7f, 0.05f, 0.2f, 0.2f);

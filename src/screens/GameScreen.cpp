@@ -60,7 +60,7 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     m_flow = flow;
     m_background = new PictureNidget(0, 0, 1, 1);
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
-    m_background->SetImage(".\\data\\forest_main.jpg", u, v);
+    m_background->SetImageOnFirstDraw(".\\data\\forest_main.jpg", u, v);
     m_background->SetColour(0.85f, 0.85f, 0.85f, 0.85f);
     m_background->SetOverClearedFrame(true); // the game is played on its own screen
     AddOwnedChild(m_background);

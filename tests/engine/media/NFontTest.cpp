@@ -438,10 +438,8 @@ TEST_F(NFontTest, PrintLeavesTheCallersStateAsItWas) {
 TEST_F(NFontTest, ATrueTypeSpaceHasNoImageButAdvances) {
     NFont font;
     MakeSans(font, 26);
-    GLint width = -1;
-    glBindTexture(GL_TEXTURE_2D, TextureOf(font, ' '));
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    EXPECT_EQ(width, 0);
+    Print(&font, X(20), Y(20), 1.0f, 0.0f, "   ");
+    EXPECT_TRUE(Frame().InkBox().Empty());
     EXPECT_GT(font.GetAdvance(' '), 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     Print(&font, X(20), Y(20), 1.0f, 0.0f, "HH");
@@ -452,10 +450,11 @@ TEST_F(NFontTest, ATrueTypeSpaceHasNoImageButAdvances) {
     EXPECT_EQ(apart.Width() - together.Width(), static_cast<int>(font.GetAdvance(' ')));
 }
 
-TEST_F(NFontTest, ATrueTypeGlyphIsCoverageInAPowerOfTwoTexture) {
+TEST_F(NFontTest, TrueTypeGlyphsAreWhiteCoverageInAPowerOfTwoAtlas) {
     NFont font;
     MakeSans(font, 26);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(font, 'H'));
+    glBindTexture(GL_TEXTURE_2D, font.GetAtlas().GetTexture());
+    EXPECT_EQ(TextureOf(font, 'H'), font.GetAtlas().GetTexture()); // its list draws from it
     GLint w = 0, h = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
@@ -515,7 +514,7 @@ TEST_F(NFontTest, FreeTypeFailuresThrowTheirTexts) {
     }
 }
 
-TEST_F(NFontTest, MakingAFontAgainDeletesTheOldListsAndTextures) {
+TEST_F(NFontTest, MakingAFontAgainDeletesTheOldListsAndAtlas) {
     NFont font;
     MakeSans(font, 26);
     for (int again = 0; again < 2; ++again) {
@@ -577,10 +576,10 @@ TEST_F(NFontTest, PrintWithAFontNotMadeDrawsNothing) {
     EXPECT_EQ(h, 0);
 }
 
-// Print draws from the atlas what each character's own texture and list
-// would draw: the same pixels (within two levels: the pen's place is summed
-// in another order), at any scale and angle, for both kinds of font.
-TEST_F(NFontTest, TextFromTheAtlasLooksAsDrawnFromEachCharactersOwnTexture) {
+// Print draws a line as one batch what each character's own list draws: the
+// same pixels (within two levels: the pen's place is summed in another
+// order), at any scale and angle, for both kinds of font.
+TEST_F(NFontTest, TextPrintedAsOneBatchLooksAsDrawnByEachCharactersList) {
     const int w = window.Width(), h = window.Height();
     auto drawnByLists = [&](const NFont& font, const char* text, float x, float y, float scale,
                             float angle) {

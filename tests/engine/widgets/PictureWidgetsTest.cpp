@@ -2,6 +2,7 @@
 #include "ColourQuad.h"
 #include "GlWindow.h"
 #include "ProbeNidget.h"
+#include "ScopedDataFolder.h"
 #include "TempDir.h"
 #include "TestApp.h"
 #include "core/ScreenManager.h"
@@ -51,6 +52,64 @@ TEST_F(Pictures, AMissingImageTellsThePlayerAndDrawsNothing) {
     sm.Frame(0.02f, false);
     EXPECT_EQ(window.ReadPixel(160, 120), 0x000000u);
     EXPECT_EQ(boxes.size(), 1u); // not asked again on every draw
+}
+
+// A 2 x 2 red picture, as an uncompressed 32-bit TGA.
+std::vector<uint8_t> RedTga() {
+    std::vector<uint8_t> tga(18, 0);
+    tga[2] = 2;  // true colour
+    tga[12] = 2; // width
+    tga[14] = 2; // height
+    tga[16] = 32;
+    tga[17] = 8; // alpha bits
+    for (int i = 0; i < 4; ++i)
+        tga.insert(tga.end(), {0, 0, 255, 255}); // blue, green, red, alpha
+    return tga;
+}
+
+// A background is read when its screen first draws it, not at start; a
+// splash lets its picture go once it has handed over, and a picture let go
+// is read again if it is drawn again.
+TEST_F(Pictures, APictureReadOnFirstDrawIsReadThenAndCanBeLetGo) {
+    TempDir dir;
+    dir.Write("red.tga", RedTga());
+    const ScopedDataFolder data(dir.Path().string());
+    PictureNidget picture(0, 0, 1, 1);
+    picture.SetImageOnFirstDraw(".\\data\\red.tga", kU, kV);
+    EXPECT_EQ(picture.GetTexture(), nullptr);
+    sm.Register(&picture);
+    for (int round = 0; round < 2; ++round) {
+        sm.Frame(0.02f, false);
+        EXPECT_NE(picture.GetTexture(), nullptr) << round;
+        EXPECT_EQ(window.ReadPixel(160, 120), 0xFF0000u) << round;
+        picture.ReleaseImage();
+        EXPECT_EQ(picture.GetTexture(), nullptr) << round;
+    }
+    sm.Unregister(&picture);
+
+    PictureNidget missing(0, 0, 1, 1);
+    missing.SetImageOnFirstDraw(".\\data\\none.tga", kU, kV);
+    EXPECT_TRUE(boxes.empty());
+    sm.Register(&missing);
+    sm.Frame(0.02f, false);
+    missing.ReleaseImage(); // nothing to let go: not read again
+    sm.Frame(0.02f, false);
+    sm.Unregister(&missing);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Missing Texture");
+
+    FadeInPictureNidget splash;
+    ProbeNidget menu(&log, "menu", 0, 0, 1, 1);
+    splash.SetImageOnFirstDraw(".\\data\\red.tga", kU, kV);
+    splash.Configure(1.0f, 3.0f, &menu);
+    sm.AddScreen(&splash);
+    sm.Frame(0.5f, false);
+    EXPECT_NE(splash.GetTexture(), nullptr);
+    splash.MouseUp(0);
+    splash.MouseUp(0); // handed over
+    sm.Frame(0.02f, false);
+    EXPECT_TRUE(sm.IsRegistered(&menu));
+    EXPECT_EQ(splash.GetTexture(), nullptr);
 }
 
 TEST_F(Pictures, APictureKeepsItsManagerWhenUnregistered) {
