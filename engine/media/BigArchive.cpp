@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <zlib.h>
 
 // Where the directory is read from: the archive file, or bytes in memory.
@@ -20,6 +22,9 @@ namespace {
 // Deflate never packs more than 1032 bytes into one; a larger claimed ratio
 // marks a damaged entry rather than a reason to allocate.
 constexpr uint64_t kMaxInflateRatio = 1032;
+// No picture, sound or font is larger: an entry that claims more is damaged,
+// and nothing that size is ever held for it.
+constexpr uint64_t kMostEntryBytes = 64ull << 20;
 constexpr size_t kEntryFixedBytes = 16; // name length and three sizes
 // The directory is read, and compared with the file, this much at a time.
 constexpr size_t kReadPiece = 16384;
@@ -90,6 +95,13 @@ bool ReadInt(ByteSource& source, int32_t* value) {
     return true;
 }
 
+// Only a regular file is opened: opening a named pipe nobody writes would
+// wait for ever.
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 std::vector<uint8_t> ReadFileBytes(std::ifstream& in, uint64_t offset, uint64_t count) {
     std::vector<uint8_t> bytes(static_cast<size_t>(count));
     in.seekg(static_cast<std::streamoff>(offset));
@@ -102,6 +114,8 @@ std::vector<uint8_t> ReadFileBytes(std::ifstream& in, uint64_t offset, uint64_t 
 } // namespace
 
 BigArchive::BigArchive(const std::string& path, bool loadAll) : m_path(path) {
+    if (!IsRegularFile(path))
+        return; // missing, or a folder or a pipe in its place: an empty archive
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return; // a missing archive is an empty one
@@ -169,6 +183,8 @@ int BigArchive::FindEntry(const std::string& name) const {
 bool BigArchive::MatchesFile() const {
     if (m_path.empty())
         return false; // read from memory: there is no file to match
+    if (!IsRegularFile(m_path))
+        return !m_fileFound;
     std::ifstream in(m_path, std::ios::binary | std::ios::ate);
     if (!in)
         return !m_fileFound;
@@ -213,7 +229,8 @@ bool BigArchive::ReadEntry(BigArchiveEntry& entry) {
         static_cast<uint64_t>(offset) > m_fileSize ||
         static_cast<uint64_t>(stored) > m_fileSize - static_cast<uint64_t>(offset) ||
         static_cast<uint64_t>(entry.uncompressedSize) >
-            static_cast<uint64_t>(stored) * kMaxInflateRatio)
+            static_cast<uint64_t>(stored) * kMaxInflateRatio ||
+        static_cast<uint64_t>(entry.uncompressedSize) > kMostEntryBytes)
         return false;
     if (m_memory)
         return Inflate(m_memory + offset, entry);

@@ -4,12 +4,13 @@
 #include "media/DataFolder.h"
 #include "media/JpegDecoder.h"
 #include "media/LoadDataFile.h"
+#include "platform/FileReader.h"
 #include "platform/MessageBoxes.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace {
+
+// A bitmap of the largest texture there is, 4096 x 4096 at 32 bits, and more.
+constexpr size_t kMostBmpBytes = 80u << 20;
 
 void ShowError(const std::string& text, const char* caption) {
     ShowMessageBox(
@@ -40,10 +41,20 @@ void CTexture::Release() {
 bool CTexture::Load(const std::string& path) {
     Release();
     const std::optional<imageRec> image = ReadPicture(path);
-    if (!image)
+    if (!image || !TakesSize(image->width, image->height))
         return false;
     Upload(*image);
     return true;
+}
+
+// Whether a texture of this size can be made here: the context says how
+// large it may be (without a context, the common 16384).
+bool CTexture::TakesSize(int width, int height) {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    if (side <= 0)
+        side = 16384;
+    return width > 0 && height > 0 && width <= side && height <= side;
 }
 
 std::optional<imageRec> CTexture::ReadPicture(const std::string& path) {
@@ -73,10 +84,10 @@ std::optional<imageRec> CTexture::LoadTGA(const std::string& path) {
 }
 
 std::optional<imageRec> CTexture::LoadBMP(const std::string& path) {
-    std::ifstream in(DataFolder::ToHostPath(path), std::ios::binary);
-    if (!in)
+    const FileReader::Result read = FileReader::Read(DataFolder::ToHostPath(path), kMostBmpBytes);
+    if (read.status == FileReader::Status::Missing)
         return std::nullopt; // a missing bitmap fails without a message
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<uint8_t>& bytes = read.bytes;
     std::string error;
     auto image = BmpReader::Decode(bytes.data(), bytes.size(), &error);
     if (!error.empty())
@@ -107,6 +118,13 @@ std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
     int width = 0, height = 0;
     if (!decoder.DecodeJPEGHeader(file->data(), file->size(), &width, &height) || width == 0 ||
         height == 0)
+        return std::nullopt;
+    // Refused before its pixels are held: a picture larger than a texture can
+    // be, or than its file could describe (an 8 x 8 block takes at least a
+    // few bits however plain it is).
+    constexpr uint64_t kMostPixelsPerByte = 1024;
+    if (!TakesSize(width, height) ||
+        uint64_t(width) * uint64_t(height) > file->size() * kMostPixelsPerByte)
         return std::nullopt;
     // Decoded straight into texture rows: bottom row first, R, G, B, 255.
     imageRec image;

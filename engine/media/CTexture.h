@@ -31,6 +31,8 @@ public:
     // The readers on their own; they show the player the boxes a refused
     // TGA or BMP calls for.
     std::optional<imageRec> ReadPicture(const std::string& path);
+    // Whether the current context can make a texture of this size.
+    static bool TakesSize(int width, int height);
     std::optional<imageRec> LoadTGA(const std::string& path);
     std::optional<imageRec> LoadBMP(const std::string& path);
     std::optional<imageRec> LoadJPG(const std::string& path);

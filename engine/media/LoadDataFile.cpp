@@ -2,9 +2,9 @@
 
 #include "media/BigArchive.h"
 #include "media/DataFolder.h"
+#include "platform/FileReader.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -13,14 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A loose file that cannot be read, or that is no longer the regular file of
+// the size it was seen to have, is a missing one.
 std::optional<std::vector<uint8_t>> ReadLooseFile(const std::string& hostPath, uintmax_t size) {
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in)
+    FileReader::Result read = FileReader::Read(hostPath, static_cast<size_t>(size));
+    if (!read.IsRead())
         return std::nullopt;
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    data.resize(static_cast<size_t>(in.gcount())); // a file that shrank meanwhile
-    return data;
+    return std::move(read.bytes);
 }
 
 bool StatRegularFile(const std::string& path, fs::file_time_type* time, uintmax_t* size) {

@@ -137,6 +137,7 @@ void QuilletApp::CreateScreens() {
     m_inGameMenu->Init();
     m_playScreen = m_gameScreen.get();
     LoadOptions();
+    TellUnreadFiles();
     GetScreenManager()->Register(m_splash.get());
 }
 

@@ -83,6 +83,8 @@ public:
     void SaveScores() override;
     void LoadPuzzles();
     void SavePuzzles() override;
+    // Tells the files found but not read since the last call, in one box.
+    void TellUnreadFiles();
 
     GameScreen* GetGameScreen() const override { return m_gameScreen.get(); }
     InGameMenu* GetPauseMenu() const override { return m_inGameMenu.get(); }

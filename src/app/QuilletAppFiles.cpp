@@ -11,6 +11,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 
+#include <cstdio>
+
 // The player's files live in the player's own folder; the first start there
 // takes over the files an older version kept in the working directory.
 void QuilletApp::UsePlayerFolder() {
@@ -35,6 +37,25 @@ void QuilletApp::SaveFailed(const char* what) {
                                       ".\nThe game goes on, but what changes now may be lost "
                                       "when it ends.",
                                   "Not Saved", MessageBoxButtons::Ok, MessageBoxIcon::Warning});
+}
+
+// A file of the player's that is there but could not be read is told once,
+// on the standard error stream and in a box: the game plays on with the
+// defaults and leaves the file as it is.
+void QuilletApp::TellUnreadFiles() {
+    const auto unread = m_playerData.TakeUnreadFilesToTell();
+    if (unread.empty())
+        return;
+    std::string text;
+    for (const auto& file : unread) {
+        std::fprintf(stderr, "zandrel: could not read %s: %s; it will not be saved over\n",
+                     file.path.c_str(), file.reason.c_str());
+        text += file.path + ": " + file.reason + "\n";
+    }
+    ShowMessage(MessageBoxRequest{"These files could not be read:\n" + text +
+                                      "The game goes on with the defaults and will not save "
+                                      "over them this time.",
+                                  "Not Read", MessageBoxButtons::Ok, MessageBoxIcon::Warning});
 }
 
 // Only the full-screen choice, before the window opens.
@@ -73,7 +94,7 @@ void QuilletApp::SaveOptions() {
         options.pageSeen[i] = IsHelpScreenSeen(i);
     for (int i = 0; i < kHelpSequences; ++i)
         options.sequenceSeen[i] = IsHelpSequenceSeen(i);
-    if (!m_playerData.SaveOptions(options))
+    if (!m_playerData.IsKeptUnread(PlayerData::kOptionsFile) && !m_playerData.SaveOptions(options))
         SaveFailed("options");
 }
 
@@ -91,12 +112,12 @@ void QuilletApp::SaveScores() {
     if (m_highScoreMenu == nullptr)
         return;
     const ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
-    if (!m_playerData.SaveScores(tables))
+    if (!m_playerData.IsKeptUnread(PlayerData::kScoresFile) && !m_playerData.SaveScores(tables))
         SaveFailed("high scores");
 }
 
 void QuilletApp::LoadPuzzles() {
-    const auto solved = m_playerData.LoadPuzzles();
+    const auto solved = m_playerData.LoadPuzzles(static_cast<size_t>(gNumPuzzles));
     if (!solved)
         return;
     for (size_t i = 0; i < solved->size() && i < static_cast<size_t>(gNumPuzzles); ++i)
@@ -108,6 +129,6 @@ void QuilletApp::SavePuzzles() {
     std::vector<bool> solved(gNumPuzzles);
     for (int i = 0; i < gNumPuzzles; ++i)
         solved[static_cast<size_t>(i)] = IsPuzzleSolved(i);
-    if (!m_playerData.SavePuzzles(solved))
+    if (!m_playerData.IsKeptUnread(PlayerData::kPuzzlesFile) && !m_playerData.SavePuzzles(solved))
         SaveFailed("puzzle progress");
 }

@@ -1,5 +1,7 @@
 #include "PlayerData.h"
 
+#include "platform/FileReader.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,18 +12,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+// The desktop's settings are a few short lines.
+constexpr size_t kMostDesktopSettings = 64 * 1024;
 
 // The new file's bytes reach the disk before it takes the old one's place.
 bool FlushToDisk(std::FILE* f) {
@@ -87,17 +83,53 @@ std::string PlayerData::PathOf(const char* file) const {
     return m_folder.empty() ? std::string(file) : (std::filesystem::path(m_folder) / file).string();
 }
 
+// A file of the player's is read only up to the size the game writes; a
+// larger one is damaged. One that is there but cannot be read is kept as it
+// is: it is remembered, told once, and not written over while the game runs.
+std::optional<std::vector<uint8_t>>
+PlayerData::ReadPlayerFile(const char* file, const std::string& path, size_t size) const {
+    FileReader::Result read = FileReader::Read(path, size);
+    if (read.status == FileReader::Status::Unreadable && m_unreadable.count(file) == 0)
+        m_unreadable[file] = {path, read.reason, false};
+    if (!read.IsRead())
+        return std::nullopt;
+    return std::move(read.bytes);
+}
+
+std::optional<std::vector<uint8_t>> PlayerData::ReadPlayerFile(const char* file,
+                                                               size_t size) const {
+    return ReadPlayerFile(file, PathOf(file), size);
+}
+
+bool PlayerData::WritePlayerFile(const char* file, const std::vector<uint8_t>& bytes) const {
+    return IsKeptUnread(file) ? false : WriteWhole(PathOf(file), bytes);
+}
+
+bool PlayerData::IsKeptUnread(const char* file) const {
+    return m_unreadable.count(file) != 0;
+}
+
+std::vector<PlayerData::UnreadFile> PlayerData::TakeUnreadFilesToTell() const {
+    std::vector<UnreadFile> untold;
+    for (auto& [file, unread] : m_unreadable)
+        if (!unread.told) {
+            unread.told = true;
+            untold.push_back({file, unread.path, unread.reason});
+        }
+    return untold;
+}
+
 std::optional<OptionsRecord> PlayerData::LoadOptions() const {
-    const auto bytes = ReadWhole(PathOf(kOptionsFile));
+    const auto bytes = ReadPlayerFile(kOptionsFile, OptionsRecord::kSize);
     return bytes ? OptionsRecord::Parse(*bytes) : std::nullopt;
 }
 
 bool PlayerData::SaveOptions(const OptionsRecord& options) const {
-    return WriteWhole(PathOf(kOptionsFile), options.Encode());
+    return WritePlayerFile(kOptionsFile, options.Encode());
 }
 
 bool PlayerData::LoadScores(ScoreTable tables[2]) const {
-    const auto bytes = ReadWhole(PathOf(kScoresFile));
+    const auto bytes = ReadPlayerFile(kScoresFile, ScoreFile::kSize);
     if (!bytes)
         return false;
     ScoreFile::Parse(*bytes, tables);
@@ -105,11 +137,11 @@ bool PlayerData::LoadScores(ScoreTable tables[2]) const {
 }
 
 bool PlayerData::SaveScores(const ScoreTable tables[2]) const {
-    return WriteWhole(PathOf(kScoresFile), ScoreFile::Encode(tables));
+    return WritePlayerFile(kScoresFile, ScoreFile::Encode(tables));
 }
 
-std::optional<std::vector<bool>> PlayerData::LoadPuzzles() const {
-    const auto bytes = ReadWhole(PathOf(kPuzzlesFile));
+std::optional<std::vector<bool>> PlayerData::LoadPuzzles(size_t puzzles) const {
+    const auto bytes = ReadPlayerFile(kPuzzlesFile, puzzles);
     if (!bytes)
         return std::nullopt;
     std::vector<bool> solved;
@@ -122,7 +154,7 @@ bool PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
     std::vector<uint8_t> bytes;
     for (bool s : solved)
         bytes.push_back(s ? 1 : 0);
-    return WriteWhole(PathOf(kPuzzlesFile), bytes);
+    return WritePlayerFile(kPuzzlesFile, bytes);
 }
 
 std::string PlayerData::DesktopSettingsPath() const {
@@ -132,12 +164,13 @@ std::string PlayerData::DesktopSettingsPath() const {
 DesktopSettings PlayerData::LoadDesktopSettings() const {
     if (m_configFolder.empty())
         return {};
-    const auto bytes = ReadWhole(DesktopSettingsPath());
+    const auto bytes =
+        ReadPlayerFile(DesktopSettings::kFile, DesktopSettingsPath(), kMostDesktopSettings);
     return bytes ? DesktopSettings::Parse(*bytes) : DesktopSettings{};
 }
 
 bool PlayerData::SaveDesktopSettings(const DesktopSettings& settings) const {
-    if (m_configFolder.empty())
+    if (m_configFolder.empty() || IsKeptUnread(DesktopSettings::kFile))
         return false;
     return WriteWhole(DesktopSettingsPath(), settings.Encode());
 }

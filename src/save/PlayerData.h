@@ -8,6 +8,7 @@
 #include "DesktopSettings.h"
 #include "SaveRecords.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ public:
     void SetFolder(const std::string& folder) { m_folder = folder; }
     const std::string& GetFolder() const { return m_folder; }
 
-    // Nothing when the file is missing or damaged.
+    // Nothing when the file is missing, damaged or unreadable. A file that is
+    // there but cannot be read is never written over by this PlayerData:
+    // its Save says false.
     std::optional<OptionsRecord> LoadOptions() const;
     // Each Save says whether the file was written.
     bool SaveOptions(const OptionsRecord& options) const;
@@ -31,8 +34,9 @@ public:
     // they had); false without a file.
     bool LoadScores(ScoreTable tables[2]) const;
     bool SaveScores(const ScoreTable tables[2]) const;
-    // The solved flag of each puzzle the file holds; nothing without a file.
-    std::optional<std::vector<bool>> LoadPuzzles() const;
+    // The solved flag of each puzzle the file holds (one byte for each of at
+    // most `puzzles`); nothing without a file.
+    std::optional<std::vector<bool>> LoadPuzzles(size_t puzzles) const;
     bool SavePuzzles(const std::vector<bool>& solved) const;
     // Copies the files the folder has and the player's folder has not yet
     // (the files of an older version, kept in its working directory); never
@@ -47,8 +51,25 @@ public:
 
     std::string PathOf(const char* file) const;
 
+    // A file found but not read, kept as it is while the game runs.
+    struct UnreadFile {
+        std::string file, path, reason;
+    };
+    bool IsKeptUnread(const char* file) const;
+    // The files found unreadable since last asked, each given once.
+    std::vector<UnreadFile> TakeUnreadFilesToTell() const;
+
 private:
     std::string DesktopSettingsPath() const;
+    std::optional<std::vector<uint8_t>> ReadPlayerFile(const char* file, size_t size) const;
+    std::optional<std::vector<uint8_t>> ReadPlayerFile(const char* file, const std::string& path,
+                                                       size_t size) const;
+    bool WritePlayerFile(const char* file, const std::vector<uint8_t>& bytes) const;
 
+    struct Unread {
+        std::string path, reason;
+        bool told = false;
+    };
     std::string m_folder, m_configFolder;
+    mutable std::map<std::string, Unread> m_unreadable;
 };

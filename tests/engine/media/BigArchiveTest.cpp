@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -262,4 +263,30 @@ TEST(BigArchive, AFileAndItsBytesReadAlike) {
             }
         }
     }
+}
+
+// An entry may claim no more than any picture, sound or font could be, even
+// where its stored bytes could inflate that far: nothing that size is held.
+TEST(BigArchive, AnEntryClaimingGigabytesIsAbsentAndNeverHeld) {
+    std::vector<uint8_t> noise(3 << 20);
+    uint32_t x = 12345;
+    for (uint8_t& b : noise) {
+        x = x * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(x >> 24);
+    }
+    ArchiveWriter writer;
+    writer.Add("\\big.ogg", noise);
+    writer.Add("\\small.tga", Sequence(100));
+    std::vector<uint8_t> bytes = writer.Build();
+    const size_t sizes = 4 + 4 + 8; // count, name length, "\big.ogg"
+    PutInt(bytes, sizes, 0x7FFFFFFF);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    BigArchive archive = BigArchive::FromBytes(bytes.data(), bytes.size());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(archive.GetCount(), 2);
+    EXPECT_EQ(archive.GetEntry(0), nullptr);
+    EXPECT_EQ(*archive.GetEntry(1), Sequence(100));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kB more at the peak";
 }

@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -178,4 +179,47 @@ TEST_F(Textures, KnowsWhetherEveryTexelIsOpaque) {
     CTexture photo;
     ASSERT_TRUE(photo.Load(".\\data\\photo.jpg"));
     EXPECT_TRUE(photo.IsOpaque());
+}
+
+// A small JPEG whose header claims a huge picture is refused before its
+// pixels are held: larger than a texture can be, or than a file of its size
+// could describe. The process's peak memory shows nothing that size was
+// ever made.
+TEST_F(Textures, AJpegClaimingMoreThanItCouldHoldIsRefusedUnread) {
+    const std::vector<uint8_t> small = JpegEncoder::Encode(JpegEncoder::TestPicture(16, 16));
+    auto claiming = [&](int width, int height) {
+        std::vector<uint8_t> file = small;
+        for (size_t i = 0; i + 8 < file.size(); ++i)
+            if (file[i] == 0xFF && file[i + 1] == 0xC0) { // the frame header
+                file[i + 5] = uint8_t(height >> 8);
+                file[i + 6] = uint8_t(height);
+                file[i + 7] = uint8_t(width >> 8);
+                file[i + 8] = uint8_t(width);
+                break;
+            }
+        return file;
+    };
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 16);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const struct {
+        const char* why;
+        int width, height;
+    } cases[] = {
+        {"more pixels than the file could describe", 16384, 16384},
+        {"wider than a texture", largest + 8, 8},
+    };
+    for (const auto& c : cases) {
+        dir.Write("huge.jpg", claiming(c.width, c.height));
+        CTexture texture;
+        EXPECT_FALSE(texture.Load(".\\data\\huge.jpg")) << c.why;
+        EXPECT_FALSE(texture.IsLoaded()) << c.why;
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB more at the peak";
+    dir.Write("fine.jpg", claiming(16, 16));
+    EXPECT_TRUE(CTexture().Load(".\\data\\fine.jpg"));
 }

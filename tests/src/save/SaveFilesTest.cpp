@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -262,4 +263,67 @@ TEST(DesktopSettingsFile, LivesInTheConfigFolderApartFromThePlayersFiles) {
     EXPECT_TRUE(std::filesystem::exists(config.Path() / "zandrel" / "window.cfg"));
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
     EXPECT_EQ(files.LoadDesktopSettings(), settings);
+}
+
+// A file of the player's that is there but cannot be read (here a folder in
+// its place, or a named pipe nobody writes, which must not stall the start)
+// is never written over while the game runs: the game plays on with the
+// defaults, says so once in a box and on the standard error stream, and
+// saves nothing over it, without a second box.
+TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
+    std::vector<MessageBoxRequest> boxes;
+    SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return MessageBoxAnswer::Ok;
+    });
+    std::filesystem::create_directory(File("options.cfg"));
+    ASSERT_EQ(mkfifo(File("scores.bin").c_str(), 0600), 0);
+    app->GetSoundEngine()->SetMusicVolume(0.3f);
+    app->LoadOptions();
+    app->LoadScores();
+    app->TellUnreadFiles();
+    EXPECT_FLOAT_EQ(app->GetSoundEngine()->GetMusicVolume(), 0.3f); // as it was
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Not Read");
+    EXPECT_NE(boxes[0].text.find(File("options.cfg").string()), std::string::npos);
+    EXPECT_NE(boxes[0].text.find(File("scores.bin").string()), std::string::npos);
+    app->SaveOptions();
+    app->SaveScores();
+    app->LoadOptions(); // found unreadable again: not told again
+    app->TellUnreadFiles();
+    EXPECT_TRUE(std::filesystem::is_directory(File("options.cfg")));
+    EXPECT_TRUE(std::filesystem::is_fifo(File("scores.bin")));
+    EXPECT_EQ(boxes.size(), 1u);
+    // The puzzle progress, still readable, is saved as ever.
+    app->SavePuzzles();
+    EXPECT_EQ(ReadFile(File("puzzles.bin")).size(), 25u);
+    SetMessageBoxHandler(nullptr);
+}
+
+// The player's files are read only up to the size the game writes: a larger
+// one is damaged, read no further and defaulted (and may be written over,
+// as any damaged file), however large it claims to be.
+TEST(PlayerFiles, AFileLargerThanTheGameWritesIsDamagedAndNotRead) {
+    TempDir dir;
+    PlayerData data;
+    data.SetFolder(dir.Path().string());
+    OptionsRecord options;
+    options.muted = true;
+    std::vector<uint8_t> bytes = options.Encode();
+    ASSERT_TRUE(data.SaveOptions(options));
+    ASSERT_TRUE(data.LoadOptions());
+    bytes.push_back(0);
+    dir.Write("options.cfg", bytes);
+    EXPECT_FALSE(data.LoadOptions());
+    // A gigabyte in name only: a sparse file, never held.
+    dir.Write("scores.bin", {});
+    std::filesystem::resize_file(dir.Path() / "scores.bin", 1ull << 30);
+    ScoreTable tables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    EXPECT_FALSE(data.LoadScores(tables));
+    EXPECT_EQ(tables[0][0].name, "AAA");
+    dir.Write("puzzles.bin", std::vector<uint8_t>(4, 1));
+    EXPECT_FALSE(data.LoadPuzzles(3));
+    EXPECT_EQ(data.LoadPuzzles(4)->size(), 4u);
+    EXPECT_TRUE(data.TakeUnreadFilesToTell().empty()); // damaged, not unreadable
+    EXPECT_TRUE(data.SaveScores(tables));
 }
