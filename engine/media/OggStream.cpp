@@ -93,9 +93,10 @@ bool OggStream::Open(const uint8_t* data, size_t size) {
     Release();
     const int result = OpenDecoder(&m_file, &m_cursor, data, size);
     if (result < 0) {
-        std::fprintf(stderr, "Could not open Ogg stream. %s", OpenErrorText(result));
+        m_openError = OpenErrorText(result);
         return false;
     }
+    m_openError = "";
     m_open = true;
     m_info = ov_info(&m_file, -1);
     m_comment = ov_comment(&m_file, -1);

@@ -47,8 +47,9 @@ public:
     OggStream& operator=(const OggStream&) = delete;
 
     // Opens the decoder and makes four buffers and a source for the track;
-    // writes the reason to the standard error stream when it cannot.
+    // false when it cannot, and OpenError says why.
     bool Open(const uint8_t* data, size_t size);
+    const char* OpenError() const { return m_openError; }
     // Stops the source and deletes it, its buffers and the decoder.
     void Release();
     bool IsOpen() const { return m_open; }
@@ -84,4 +85,5 @@ private:
     ALenum m_format = 0;
     float m_gain = 1.0f;
     std::array<char, kBufferBytes> m_block{};
+    const char* m_openError = "";
 };

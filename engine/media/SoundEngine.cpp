@@ -12,6 +12,21 @@
 
 namespace {
 
+// Tells one track from another without keeping it: its size and a hash of
+// its first and last bytes.
+uint64_t TrackKey(const uint8_t* data, size_t size) {
+    constexpr size_t kEnds = 4096;
+    uint64_t key = 14695981039346656037ull ^ size;
+    auto mix = [&key](const uint8_t* from, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            key = (key ^ from[i]) * 1099511628211ull;
+    };
+    mix(data, std::min(size, kEnds));
+    if (size > kEnds)
+        mix(data + size - kEnds, kEnds);
+    return key;
+}
+
 // Also turns NaN into 0, so a broken slider can never reach OpenAL.
 float Clamp01(float value) {
     return value > 1.0f ? 1.0f : (value >= 0.0f ? value : 0.0f);
@@ -196,10 +211,16 @@ void SoundEngine::PlayMusic(const uint8_t* data, size_t size) {
         StopMusic();
     if (data == nullptr || size == 0)
         return; // a track that could not be loaded stays silent
-    if (!m_music->Open(data, size))
+    if (!m_music->Open(data, size)) {
+        // Asked again every frame while no music plays: a track is told once.
+        const uint64_t track = TrackKey(data, size);
+        if (track != m_untoldTrack)
+            std::fprintf(stderr, "Could not open Ogg stream. %s\n", m_music->OpenError());
+        m_untoldTrack = track;
         return;
+    }
     if (!m_music->Start())
-        std::fputs("Error: Ogg refused to play.", stderr);
+        std::fputs("Error: Ogg refused to play.\n", stderr);
     m_musicPlaying = true;
 }
 

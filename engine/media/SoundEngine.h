@@ -93,6 +93,7 @@ private:
     unsigned m_plays = 0;
     std::unique_ptr<OggStream> m_music;
     bool m_musicPlaying = false;
+    uint64_t m_untoldTrack = 0; // the last track that would not open, told
     bool m_musicPaused = false;
     float m_masterVolume = 1.0f, m_musicVolume = 1.0f, m_effectsVolume = 1.0f;
     float m_musicFade = 1.0f;

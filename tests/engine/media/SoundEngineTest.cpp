@@ -371,8 +371,12 @@ TEST_F(SoundEngineTest, PauseActsOnlyOnAPlayingTrackAndResumeOnlyOnAPausedOne) {
     EXPECT_TRUE(engine.IsMusicStopped());
 }
 
-TEST_F(SoundEngineTest, MusicThatCannotOpenOrStartSaysWhy) {
+// A track that cannot open is told once, on a line of its own, however often
+// the game asks for it again (it asks every frame while no music plays); a
+// different track is told again.
+TEST_F(SoundEngineTest, MusicThatCannotOpenOrStartSaysWhyOnce) {
     const std::vector<uint8_t> garbage(5000, 0x5A);
+    const std::vector<uint8_t> otherGarbage(5000, 0x5B);
     const auto tiny = SoundFixtures::OggTone(1, 22050, 2205);
     auto cut = ShortTrack();
     cut.resize(40);
@@ -383,23 +387,29 @@ TEST_F(SoundEngineTest, MusicThatCannotOpenOrStartSaysWhy) {
         bool stopped;
     } cases[] = {
         {"no bytes (a track that could not be loaded)", nullptr, "", true},
-        {"not Ogg", &garbage, "Could not open Ogg stream. Not Vorbis data.", true},
-        {"cut inside the first page", &cut, "Could not open Ogg stream. Not Vorbis data.", true},
+        {"not Ogg", &garbage, "Could not open Ogg stream. Not Vorbis data.\n", true},
+        {"the same again", &garbage, "", true},
+        {"another", &otherGarbage, "Could not open Ogg stream. Not Vorbis data.\n", true},
+        {"cut inside the first page", &cut, "Could not open Ogg stream. Not Vorbis data.\n", true},
         // Four buffers must fill before the source starts; the track still
         // counts as playing.
-        {"shorter than four buffers", &tiny, "Error: Ogg refused to play.", false},
+        {"shorter than four buffers", &tiny, "Error: Ogg refused to play.\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing::internal::CaptureStderr();
-        if (c.bytes)
-            engine.PlayMusic(c.bytes->data(), c.bytes->size());
-        else
-            engine.PlayMusic(nullptr, 0);
+        for (int frame = 0; frame < 3; ++frame) {
+            if (c.bytes)
+                engine.PlayMusic(c.bytes->data(), c.bytes->size());
+            else
+                engine.PlayMusic(nullptr, 0);
+            EXPECT_EQ(engine.IsMusicStopped(), c.stopped);
+            engine.UpdateMusic();
+            EXPECT_EQ(engine.IsMusicStopped(), c.stopped);
+            if (!c.stopped)
+                break;
+        }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.says);
-        EXPECT_EQ(engine.IsMusicStopped(), c.stopped);
-        engine.UpdateMusic();
-        EXPECT_EQ(engine.IsMusicStopped(), c.stopped);
         engine.StopMusic();
     }
 }
