@@ -45,12 +45,17 @@ MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
     if (said)
         std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-        if (!said)
-            std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
-        return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
-    }
-    return static_cast<MessageBoxAnswer>(pressed);
+    if (SDL_ShowMessageBox(&data, &pressed) == 0 && pressed >= 0)
+        return static_cast<MessageBoxAnswer>(pressed);
+    // No box could be shown (no display, or no fonts for one): the question
+    // and its answer go to the standard error stream, and the answer is the
+    // box's default, Yes, the one that lets the game run.
+    if (!said)
+        std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    if (!question)
+        return MessageBoxAnswer::Ok;
+    std::fprintf(stderr, "(No box could be shown: answered Yes.)\n");
+    return MessageBoxAnswer::Yes;
 }
 
 } // namespace

@@ -24,5 +24,6 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 
 // Shows the box (or hands it to the installed handler) and returns the answer.
 // When no dialog can be shown the box is written to standard error and the
-// answer is No for a question and Ok otherwise.
+// answer is its default: Yes for a question (every question the game asks is
+// put so that Yes lets it run) and Ok otherwise.
 MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request);

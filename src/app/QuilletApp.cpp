@@ -9,6 +9,7 @@
 #include "PuzzleSelectMenu.h"
 #include "Puzzles.h"
 #include "core/ScreenManager.h"
+#include "media/DataFolder.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
 #include "platform/MessageBoxes.h"
@@ -153,13 +154,19 @@ void QuilletApp::LoadSharedSounds() {
         sound->LoadSoundFromMemory(*beep, &m_soundBuffers[SOUND_Beep]);
 }
 
+// A start that stops for want of its data says where it looked, so that a
+// player (or a packager) can see which folder is missing or damaged.
+std::string QuilletApp::WhereDataWasSought() {
+    return "\n\nThe game's data was looked for in " + DataFolder::Get() + ".";
+}
+
 bool QuilletApp::LoadTextures() {
     for (int i = 0; i < TEX_Count; ++i) {
         const char* name = gTextureNames[kPictureCount + i];
         if (m_textures[i].Load(name))
             continue;
-        m_platform->MessageBox(MessageBoxRequest{name, "Missing Texture", MessageBoxButtons::Ok,
-                                                 MessageBoxIcon::Warning});
+        m_platform->MessageBox(MessageBoxRequest{name + WhereDataWasSought(), "Missing Texture",
+                                                 MessageBoxButtons::Ok, MessageBoxIcon::Warning});
         m_quit = true;
         return false;
     }
@@ -167,9 +174,9 @@ bool QuilletApp::LoadTextures() {
 }
 
 bool QuilletApp::FontFailed(const char* path, const std::string& reason) {
-    m_platform->MessageBox(
-        MessageBoxRequest{std::string("The font ") + path + " could not be loaded.\n" + reason,
-                          "Missing Font", MessageBoxButtons::Ok, MessageBoxIcon::Stop});
+    m_platform->MessageBox(MessageBoxRequest{
+        std::string("The font ") + path + " could not be loaded.\n" + reason + WhereDataWasSought(),
+        "Missing Font", MessageBoxButtons::Ok, MessageBoxIcon::Stop});
     m_quit = true;
     return false;
 }

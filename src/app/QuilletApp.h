@@ -125,6 +125,7 @@ private:
     void SaveDesktopSettings();
     void SaveFailed(const char* what);
     bool FontFailed(const char* path, const std::string& reason);
+    static std::string WhereDataWasSought();
 
     CTexture m_textures[TEX_Count];
     NFont m_bitmapFont, m_smallFont, m_largeFont;

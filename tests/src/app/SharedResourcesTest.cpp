@@ -52,7 +52,7 @@ TEST_F(Resources, AMissingTextureStopsTheStartAtThatTexture) {
     WriteGameData(dir, {".\\data\\icons.tga"});
     auto app = Start();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, ".\\data\\icons.tga");
+    EXPECT_EQ(boxes[0].text.rfind(".\\data\\icons.tga\n", 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[0].caption, "Missing Texture");
     EXPECT_EQ(boxes[0].icon, MessageBoxIcon::Warning);
     EXPECT_TRUE(app->IsQuitting());
@@ -78,4 +78,17 @@ TEST_F(Resources, AFontThatCannotBeMadeEndsTheStartInOrder) {
         EXPECT_EQ(boxes[0].caption, "Missing Font");
         EXPECT_TRUE(app->IsQuitting());
     }
+}
+
+// Without its data (an empty or missing folder, or a damaged archive) the
+// game stops at the first thing it cannot load, with one box that names the
+// folder it looked in, and does not count as started.
+TEST_F(Resources, WithoutItsDataTheGameStopsWithOneBoxNamingTheFolder) {
+    auto app = Start();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Missing Texture");
+    EXPECT_EQ(boxes[0].text.rfind(".\\data\\", 0), 0u) << boxes[0].text; // the file first
+    EXPECT_NE(boxes[0].text.find(dir.Path().string()), std::string::npos) << boxes[0].text;
+    EXPECT_TRUE(app->IsQuitting());
+    EXPECT_FALSE(app->HasStarted());
 }
