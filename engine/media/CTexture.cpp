@@ -119,12 +119,8 @@ std::optional<imageRec> CTexture::LoadJPG(const std::string& path) {
     if (!decoder.DecodeJPEGHeader(file->data(), file->size(), &width, &height) || width == 0 ||
         height == 0)
         return std::nullopt;
-    // Refused before its pixels are held: a picture larger than a texture can
-    // be, or than its file could describe (an 8 x 8 block takes at least a
-    // few bits however plain it is).
-    constexpr uint64_t kMostPixelsPerByte = 1024;
-    if (!TakesSize(width, height) ||
-        uint64_t(width) * uint64_t(height) > file->size() * kMostPixelsPerByte)
+    // Refused before its pixels are held.
+    if (!TakesSize(width, height) || !JpegDecoder::CouldDescribe(width, height, file->size()))
         return std::nullopt;
     // Decoded straight into texture rows: bottom row first, R, G, B, 255.
     imageRec image;

@@ -317,6 +317,12 @@ void JpegDecoder::DecodeJPEGScan() {
     m_pictureReady = true;
 }
 
+bool JpegDecoder::CouldDescribe(int width, int height, size_t fileBytes) {
+    constexpr uint64_t kMostPixelsPerByte = 1024;
+    return width > 0 && height > 0 &&
+           uint64_t(width) * uint64_t(height) <= uint64_t(fileBytes) * kMostPixelsPerByte;
+}
+
 bool JpegDecoder::DecodeJPEGTexture(std::vector<uint8_t>& pixels) {
     if (!m_scanPending)
         return false;

@@ -37,6 +37,12 @@ public:
     // second buffer or pass. False when no header is waiting for its scan.
     bool DecodeJPEGTexture(std::vector<uint8_t>& pixels);
 
+    // Whether a file of this many bytes could describe a picture this large:
+    // an 8 x 8 block takes at least a few bits however plain it is, so a
+    // small file claiming a huge picture is damaged (and decoding it would
+    // only fill memory).
+    static bool CouldDescribe(int width, int height, size_t fileBytes);
+
 private:
     static constexpr int kTableSlots = 4;
 

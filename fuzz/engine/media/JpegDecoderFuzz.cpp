@@ -6,15 +6,13 @@
 
 namespace {
 
-// Larger pictures only take longer to fill without reaching new code.
-constexpr size_t kMaxPixels = 1 << 20;
-
-// Header, scan and picture, as the texture loader runs them. False when the
-// header refuses the file or the picture is too large to bother with.
+// Header, scan and picture, as the texture loader runs them: every picture
+// the loader would decode (no larger than its file could describe) is
+// decoded. False when the header or that check refuses the file.
 bool Decode(JpegDecoder& decoder, const uint8_t* data, size_t size, std::vector<uint8_t>& pixels) {
     int width = 0, height = 0;
     if (!decoder.DecodeJPEGHeader(data, size, &width, &height) || width <= 0 || height <= 0 ||
-        static_cast<size_t>(width) * height > kMaxPixels)
+        !JpegDecoder::CouldDescribe(width, height, size))
         return false;
     decoder.DecodeJPEGScan();
     if (!decoder.TakeJPEGPicture(width, height, pixels) ||
