@@ -1,8 +1,11 @@
 // Process entry: read the command line, find the game's data, make the
 // application, start it and run its loop. The exit status is 0 after a
 // normal quit, 1 when the game could not start (it said why, in a box and on
-// the standard error stream), 2 for a command line it does not understand.
+// the standard error stream), 2 for a command line it does not understand,
+// and 3 when something failed that nothing else caught: the game says
+// "Program Will Now Close." with the reason, rather than aborting.
 #include "CommandLine.h"
+#include "FailSafe.h"
 #include "QuilletApp.h"
 #include "core/GameRandom.h"
 #include "media/DataFolder.h"
@@ -31,6 +34,25 @@ std::string FindDataFolder() {
     return "";
 }
 
+// The game itself: 0 after a normal quit, 1 when it could not start.
+int Play(const CommandLine& line) {
+    // A new deal every time the game starts; tests seed their own.
+    const auto now =
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    GameRandom::Seed(now);
+    EffectRandom::Seed(now ^ 0x9E3779B9u);
+    auto app = std::make_unique<QuilletApp>();
+    if (!line.frameLog.empty() && !app->OpenFrameLog(line.frameLog)) {
+        std::fprintf(stderr, "zandrel: cannot write the frame log %s\n", line.frameLog.c_str());
+        return 2;
+    }
+    if (line.fullscreen)
+        app->ForceWindowMode(*line.fullscreen);
+    app->Init();
+    app->Run();
+    return app->HasStarted() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,19 +76,5 @@ int main(int argc, char** argv) {
     }
     DataFolder::Set(line->dataFolder.empty() ? FindDataFolder() : line->dataFolder);
 
-    // A new deal every time the game starts; tests seed their own.
-    const auto now =
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    GameRandom::Seed(now);
-    EffectRandom::Seed(now ^ 0x9E3779B9u);
-    auto app = std::make_unique<QuilletApp>();
-    if (!line->frameLog.empty() && !app->OpenFrameLog(line->frameLog)) {
-        std::fprintf(stderr, "zandrel: cannot write the frame log %s\n", line->frameLog.c_str());
-        return 2;
-    }
-    if (line->fullscreen)
-        app->ForceWindowMode(*line->fullscreen);
-    app->Init();
-    app->Run();
-    return app->HasStarted() ? 0 : 1;
+    return FailSafe::Run([&line] { return Play(*line); });
 }

@@ -1,5 +1,11 @@
-// The game's command line, and what the built game answers to it.
+// The game's command line, what the built game answers to it, and the net
+// under the whole game.
 #include "CommandLine.h"
+#include "FailSafe.h"
+#include "platform/MessageBoxes.h"
+
+#include <filesystem>
+#include <system_error>
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -67,4 +73,30 @@ TEST(CommandLine, TheGameAnswersWithItsExitStatus) {
     EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
     std::fclose(f);
     EXPECT_NE(std::string(line).find("ERROR"), std::string::npos) << line;
+}
+
+// A failure that escapes the game ends it with "Program Will Now Close." and
+// its reason, and an exit status of its own; a normal run's status stands.
+TEST(FailSafe, AnEscapedFailureClosesWithItsReasonAndItsOwnStatus) {
+    std::vector<MessageBoxRequest> boxes;
+    SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return MessageBoxAnswer::Ok;
+    });
+    EXPECT_EQ(FailSafe::Run([] { return 1; }), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FailSafe::Run([]() -> int {
+                  throw std::filesystem::filesystem_error(
+                      "cannot read", std::make_error_code(std::errc::is_a_directory));
+              }),
+              FailSafe::kExitStatus);
+    EXPECT_EQ(FailSafe::Run([]() -> int { throw 42; }), FailSafe::kExitStatus);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Program Will Now Close. (filesystem error: cannot read: Is a directory)"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Program Will Now Close. (an unknown failure)"), std::string::npos);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Program Will Now Close.");
+    SetMessageBoxHandler(nullptr);
 }

@@ -7,9 +7,18 @@
 #include "media/DataFolder.h"
 #include "platform/MessageBoxes.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace {
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
 
 class Resources : public ::testing::Test {
 protected:
@@ -91,4 +100,37 @@ TEST_F(Resources, WithoutItsDataTheGameStopsWithOneBoxNamingTheFolder) {
     EXPECT_NE(boxes[0].text.find(dir.Path().string()), std::string::npos) << boxes[0].text;
     EXPECT_TRUE(app->IsQuitting());
     EXPECT_FALSE(app->HasStarted());
+}
+
+// Any file of the data replaced by a folder, or by a named pipe nobody writes
+// (a read that must not wait), is a file that cannot be read: the start goes
+// on without it or stops with its box, never with an exception or a hang.
+TEST_F(Resources, AFolderOrAPipeInPlaceOfAnyDataFileNeverBreaksTheStart) {
+    WriteGameData(dir);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    ASSERT_GT(files.size(), 10u);
+    const auto archive = dir.Path() / "zandrel.BIG"; // none here: only in its place
+    files.push_back(archive);
+    for (const auto& file : files) {
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(file.string() + (pipe ? " as a pipe" : " as a folder"));
+            std::filesystem::remove(file);
+            if (pipe)
+                ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            else
+                std::filesystem::create_directory(file);
+            boxes.clear();
+            auto app = Start();
+            EXPECT_TRUE(app->HasStarted() || (app->IsQuitting() && boxes.size() == 1u));
+            app.reset();
+            std::filesystem::remove(file);
+        }
+        if (file != archive)
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
 }
