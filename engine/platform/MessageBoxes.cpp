@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/EndSignals.h"
+
 #include <SDL.h>
 #include <cstdio>
 
@@ -8,6 +10,11 @@ namespace {
 MessageBoxHandler& InstalledHandler() {
     static MessageBoxHandler handler;
     return handler;
+}
+
+SDL_Window*& Parent() {
+    static SDL_Window* parent = nullptr;
+    return parent;
 }
 
 Uint32 SdlIconFlag(MessageBoxIcon icon) {
@@ -39,13 +46,21 @@ MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
     data.message = request.text.c_str();
     data.numbuttons = question ? 2 : 1;
     data.buttons = question ? yesNo : ok;
+    // A child of the game's window: it stands over a full-screen game.
+    data.window = Parent();
     // Errors and warnings are said on the standard error stream as well, so
     // that a game started from a terminal tells why it stopped.
     const bool said = !question && request.icon != MessageBoxIcon::Information;
     if (said)
         std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    // Asked to end before the box shows: it is not shown, and the game goes
+    // on to its end.
+    if (!EndSignals::BoxOpening())
+        return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) == 0 && pressed >= 0)
+    const int shown = SDL_ShowMessageBox(&data, &pressed);
+    EndSignals::BoxClosed();
+    if (shown == 0 && pressed >= 0)
         return static_cast<MessageBoxAnswer>(pressed);
     // No box could be shown (no display, or no fonts for one): the question
     // and its answer go to the standard error stream, and the answer is the
@@ -59,6 +74,10 @@ MessageBoxAnswer ShowSdlDialog(const MessageBoxRequest& request) {
 }
 
 } // namespace
+
+void SetMessageBoxParent(SDL_Window* window) {
+    Parent() = window;
+}
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
     InstalledHandler() = std::move(handler);

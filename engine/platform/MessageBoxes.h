@@ -18,6 +18,9 @@ struct MessageBoxRequest {
 
 using MessageBoxHandler = std::function<MessageBoxAnswer(const MessageBoxRequest&)>;
 
+// The window every later dialog is a child of (none: null).
+void SetMessageBoxParent(struct SDL_Window* window);
+
 // Installs the handler that answers every later box; an empty handler brings
 // back the real dialog.
 void SetMessageBoxHandler(MessageBoxHandler handler);

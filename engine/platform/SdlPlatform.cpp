@@ -1,5 +1,8 @@
 #include "platform/SdlPlatform.h"
 
+#include "platform/EndSignals.h"
+#include "platform/MessageBoxes.h"
+
 #include "platform/IconFile.h"
 #include "platform/Letterbox.h"
 #include "platform/SdlKeyMap.h"
@@ -70,6 +73,8 @@ bool SdlPlatform::RegisterWindowClass() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The screen saver is the player's until play begins (AllowScreenSaver).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The signals that end the game are taken by EndSignals, not by SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_videoStarted)
         m_gamepads.Start(); // without them, the game is played as before
@@ -88,6 +93,7 @@ bool SdlPlatform::UnregisterWindowClass() {
 bool SdlPlatform::DestroyAppWindow() {
     if (m_window == nullptr)
         return false;
+    SetMessageBoxParent(nullptr);
     SDL_DestroyWindow(m_window);
     m_window = nullptr;
     m_translated.clear();
@@ -149,6 +155,12 @@ bool SdlPlatform::DeleteRenderingContext() {
 }
 
 bool SdlPlatform::PeekMessage(InputRecord& record) {
+    // A signal asking the game to end closes the window, once: the game
+    // leaves by its usual way out and saves what it always saves.
+    if (EndSignals::Requested() != 0 && !m_endQueued) {
+        m_endQueued = true;
+        Queue(WM_CLOSE, 0, 0);
+    }
     SDL_Event event;
     while (m_translated.empty() && m_videoStarted && SDL_PollEvent(&event))
         Translate(event);

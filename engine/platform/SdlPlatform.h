@@ -92,6 +92,7 @@ private:
     SDL_GLContext m_context = nullptr;
     SDL_Surface* m_icon = nullptr;
     bool m_videoStarted = false;
+    bool m_endQueued = false;
     bool m_fullscreen = false;
     // The frame's shape (the size asked for at creation) and its size now.
     int m_shapeWidth = 0, m_shapeHeight = 0;

@@ -1,5 +1,6 @@
 // The window of SdlPlatform on the desktop: where it first opens, full screen
 // and back, resizing, the frame that fits it, and where it stood.
+#include "platform/MessageBoxes.h"
 #include "platform/SdlPlatform.h"
 
 #include "platform/Letterbox.h"
@@ -91,6 +92,7 @@ bool SdlPlatform::CreateAppWindow(const char* title, int width, int height, int 
     if (m_window == nullptr)
         return false;
     SDL_SetWindowMinimumSize(m_window, WindowFit::kMinWidth, WindowFit::kMinHeight);
+    SetMessageBoxParent(m_window); // boxes stand over the game and take its keys
     if (m_icon)
         SDL_SetWindowIcon(m_window, m_icon);
     m_fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

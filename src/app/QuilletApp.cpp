@@ -12,9 +12,11 @@
 #include "media/DataFolder.h"
 #include "media/LoadDataFile.h"
 #include "media/SoundEngine.h"
+#include "platform/EndSignals.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/FadeInPictureNidget.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -32,9 +34,16 @@ QuilletApp::QuilletApp(std::unique_ptr<Platform> platform) : TovApp(std::move(pl
     m_width = 1024;
     m_height = 768;
     m_fullscreen = true;
+    // Asked to end while a box waits for an answer: what the close saves is
+    // saved, and the game ends there.
+    EndSignals::SetLastWords([this] {
+        OnQuit();
+        std::_Exit(m_started ? 0 : 1);
+    });
 }
 
 QuilletApp::~QuilletApp() {
+    EndSignals::SetLastWords(nullptr);
     SetPuzzleAnnouncer(nullptr);
 }
 

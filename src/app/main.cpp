@@ -9,6 +9,7 @@
 #include "QuilletApp.h"
 #include "core/GameRandom.h"
 #include "media/DataFolder.h"
+#include "platform/EndSignals.h"
 #include "platform/ExecutablePath.h"
 
 #include <chrono>
@@ -56,6 +57,7 @@ int Play(const CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    EndSignals::Install(); // before any thread: every later one inherits its mask
     const auto line = CommandLine::Parse(argc, argv);
     if (!line) {
         std::fputs(CommandLine::Usage(), stderr);
