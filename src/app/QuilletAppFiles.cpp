@@ -111,9 +111,17 @@ void QuilletApp::LoadScores() {
 void QuilletApp::SaveScores() {
     if (m_highScoreMenu == nullptr)
         return;
-    const ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
-    if (!m_playerData.IsKeptUnread(PlayerData::kScoresFile) && !m_playerData.SaveScores(tables))
+    if (m_playerData.IsKeptUnread(PlayerData::kScoresFile))
+        return;
+    // Saved with what another copy of the game saved meanwhile, which the
+    // tables then show too.
+    ScoreTable tables[2] = {m_highScoreMenu->GetTable(0), m_highScoreMenu->GetTable(1)};
+    if (!m_playerData.SaveScores(tables)) {
         SaveFailed("high scores");
+        return;
+    }
+    m_highScoreMenu->GetTable(0) = tables[0];
+    m_highScoreMenu->GetTable(1) = tables[1];
 }
 
 void QuilletApp::LoadPuzzles() {
@@ -129,6 +137,13 @@ void QuilletApp::SavePuzzles() {
     std::vector<bool> solved(gNumPuzzles);
     for (int i = 0; i < gNumPuzzles; ++i)
         solved[static_cast<size_t>(i)] = IsPuzzleSolved(i);
-    if (!m_playerData.IsKeptUnread(PlayerData::kPuzzlesFile) && !m_playerData.SavePuzzles(solved))
+    if (m_playerData.IsKeptUnread(PlayerData::kPuzzlesFile))
+        return;
+    if (!m_playerData.SavePuzzles(solved)) {
         SaveFailed("puzzle progress");
+        return;
+    }
+    for (int i = 0; i < gNumPuzzles; ++i)
+        if (solved[static_cast<size_t>(i)] && !IsPuzzleSolved(i))
+            MarkPuzzleSolved(i, true); // solved in another copy of the game
 }

@@ -1,5 +1,6 @@
 #include "PlayerData.h"
 
+#include "platform/FileLock.h"
 #include "platform/FileReader.h"
 
 #include <cstdio>
@@ -105,6 +106,16 @@ bool PlayerData::WritePlayerFile(const char* file, const std::vector<uint8_t>& b
     return IsKeptUnread(file) ? false : WriteWhole(PathOf(file), bytes);
 }
 
+// The lock beside the player's files (their folder made first, so that the
+// very first save is locked too).
+FileLock PlayerData::LockFiles() const {
+    if (!m_folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(m_folder, error);
+    }
+    return FileLock(PathOf(kLockFile));
+}
+
 bool PlayerData::IsKeptUnread(const char* file) const {
     return m_unreadable.count(file) != 0;
 }
@@ -130,14 +141,33 @@ bool PlayerData::SaveOptions(const OptionsRecord& options) const {
 
 bool PlayerData::LoadScores(ScoreTable tables[2]) const {
     const auto bytes = ReadPlayerFile(kScoresFile, ScoreFile::kSize);
-    if (!bytes)
-        return false;
-    ScoreFile::Parse(*bytes, tables);
-    return true;
+    if (bytes)
+        ScoreFile::Parse(*bytes, tables);
+    m_scoresSeen = {tables[0], tables[1]};
+    return bytes.has_value();
 }
 
-bool PlayerData::SaveScores(const ScoreTable tables[2]) const {
-    return WritePlayerFile(kScoresFile, ScoreFile::Encode(tables));
+// Another copy of the game may have saved since this one read the file: it
+// is read again, under the lock, and this copy's new entries are put into
+// it, so neither copy's new entry is lost.
+bool PlayerData::SaveScores(ScoreTable tables[2]) const {
+    if (IsKeptUnread(kScoresFile))
+        return false;
+    const FileLock lock = LockFiles();
+    ScoreTable merged[2] = {tables[0], tables[1]};
+    if (const auto bytes = ReadPlayerFile(kScoresFile, ScoreFile::kSize)) {
+        const auto before = m_scoresSeen.value_or(
+            std::array<ScoreTable, 2>{ScoreFile::DefaultTable(), ScoreFile::DefaultTable()});
+        merged[0] = merged[1] = ScoreFile::DefaultTable();
+        ScoreFile::Parse(*bytes, merged);
+        ScoreFile::AddNewEntries(before.data(), tables, merged);
+    }
+    if (!WritePlayerFile(kScoresFile, ScoreFile::Encode(merged)))
+        return false;
+    tables[0] = merged[0];
+    tables[1] = merged[1];
+    m_scoresSeen = {merged[0], merged[1]};
+    return true;
 }
 
 std::optional<std::vector<bool>> PlayerData::LoadPuzzles(size_t puzzles) const {
@@ -150,11 +180,22 @@ std::optional<std::vector<bool>> PlayerData::LoadPuzzles(size_t puzzles) const {
     return solved;
 }
 
-bool PlayerData::SavePuzzles(const std::vector<bool>& solved) const {
+// A puzzle another copy solved meanwhile stays solved.
+bool PlayerData::SavePuzzles(std::vector<bool>& solved) const {
+    if (IsKeptUnread(kPuzzlesFile))
+        return false;
+    const FileLock lock = LockFiles();
+    std::vector<bool> merged = solved;
+    if (const auto onDisk = LoadPuzzles(solved.size()))
+        for (size_t i = 0; i < onDisk->size() && i < merged.size(); ++i)
+            merged[i] = merged[i] || (*onDisk)[i];
     std::vector<uint8_t> bytes;
-    for (bool s : solved)
+    for (bool s : merged)
         bytes.push_back(s ? 1 : 0);
-    return WritePlayerFile(kPuzzlesFile, bytes);
+    if (!WritePlayerFile(kPuzzlesFile, bytes))
+        return false;
+    solved = merged;
+    return true;
 }
 
 std::string PlayerData::DesktopSettingsPath() const {

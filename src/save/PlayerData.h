@@ -7,7 +7,9 @@
 // beside the old one, flushed to the disk, and then takes its place.
 #include "DesktopSettings.h"
 #include "SaveRecords.h"
+#include "platform/FileLock.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +20,9 @@ public:
     static constexpr const char* kOptionsFile = "options.cfg";
     static constexpr const char* kScoresFile = "scores.bin";
     static constexpr const char* kPuzzlesFile = "puzzles.bin";
+    // Held while the scores or the puzzles are read again and written, so
+    // that two copies of the game take turns.
+    static constexpr const char* kLockFile = "zandrel.lock";
 
     // Where the files live (the player's folder, made when first written);
     // empty for the working directory.
@@ -33,11 +38,16 @@ public:
     // Reads the entries the file holds into the tables (the rest keep what
     // they had); false without a file.
     bool LoadScores(ScoreTable tables[2]) const;
-    bool SaveScores(const ScoreTable tables[2]) const;
+    // Writes the tables with what another copy of the game saved since they
+    // were read: the file is read again under the lock and the entries these
+    // tables gained are put into it. The tables become what was written.
+    bool SaveScores(ScoreTable tables[2]) const;
     // The solved flag of each puzzle the file holds (one byte for each of at
     // most `puzzles`); nothing without a file.
     std::optional<std::vector<bool>> LoadPuzzles(size_t puzzles) const;
-    bool SavePuzzles(const std::vector<bool>& solved) const;
+    // Writes the flags, each puzzle solved here or in the file; `solved`
+    // becomes what was written.
+    bool SavePuzzles(std::vector<bool>& solved) const;
     // Copies the files the folder has and the player's folder has not yet
     // (the files of an older version, kept in its working directory); never
     // deletes. How many were copied.
@@ -65,6 +75,7 @@ private:
     std::optional<std::vector<uint8_t>> ReadPlayerFile(const char* file, const std::string& path,
                                                        size_t size) const;
     bool WritePlayerFile(const char* file, const std::vector<uint8_t>& bytes) const;
+    FileLock LockFiles() const;
 
     struct Unread {
         std::string path, reason;
@@ -72,4 +83,6 @@ private:
     };
     std::string m_folder, m_configFolder;
     mutable std::map<std::string, Unread> m_unreadable;
+    // The tables as this copy last read or wrote them.
+    mutable std::optional<std::array<ScoreTable, 2>> m_scoresSeen;
 };

@@ -107,6 +107,28 @@ int ScoreFile::Parse(const std::vector<uint8_t>& bytes, ScoreTable tables[2]) {
     return read;
 }
 
+void ScoreFile::AddNewEntries(const ScoreTable before[2], const ScoreTable now[2],
+                              ScoreTable disk[2]) {
+    for (int t = 0; t < 2; ++t) {
+        std::vector<ScoreEntry> known(before[t].begin(), before[t].end());
+        for (const ScoreEntry& entry : now[t]) {
+            const auto seen = std::find(known.begin(), known.end(), entry);
+            if (seen != known.end()) {
+                known.erase(seen); // each entry of before stands for one of now
+                continue;
+            }
+            ScoreTable& table = disk[t];
+            const auto lower = std::find_if(table.begin(), table.end(), [&](const ScoreEntry& e) {
+                return e.score < entry.score;
+            });
+            if (lower == table.end())
+                continue;
+            std::move_backward(lower, table.end() - 1, table.end());
+            *lower = entry;
+        }
+    }
+}
+
 std::vector<uint8_t> ScoreFile::Encode(const ScoreTable tables[2]) {
     std::vector<uint8_t> bytes(kSize, 0);
     for (size_t n = 0; n < 2 * kTableEntries; ++n) {

@@ -51,4 +51,14 @@ struct ScoreFile {
     // Returns how many entries the bytes held.
     static int Parse(const std::vector<uint8_t>& bytes, ScoreTable tables[2]);
     static std::vector<uint8_t> Encode(const ScoreTable tables[2]);
+    // Two copies of the game share the file: the entries `now` holds that
+    // `before` did not (this copy's new ones) are put into `disk` (the table
+    // on disk, another copy's new entries and all), each above the first
+    // lower score, the lowest falling off the end.
+    static void AddNewEntries(const ScoreTable before[2], const ScoreTable now[2],
+                              ScoreTable disk[2]);
 };
+
+inline bool operator==(const ScoreEntry& a, const ScoreEntry& b) {
+    return a.name == b.name && a.level == b.level && a.score == b.score;
+}

@@ -8,13 +8,17 @@
 #include "PlayerData.h"
 #include "SaveRecords.h"
 #include "media/SoundEngine.h"
+#include "platform/FileLock.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/CheckboxNidget.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -184,7 +188,8 @@ TEST(PlayerFiles, TheFirstStartTakesOverTheWorkingDirectorysFilesByCopy) {
     // A folder that does not exist yet is made by the first save.
     PlayerData fresh;
     fresh.SetFolder((home.Path() / "new" / "zandrel").string());
-    EXPECT_TRUE(fresh.SavePuzzles(std::vector<bool>(25, true)));
+    std::vector<bool> solved(25, true);
+    EXPECT_TRUE(fresh.SavePuzzles(solved));
     EXPECT_EQ(ReadFile(home.Path() / "new" / "zandrel" / "puzzles.bin").size(), 25u);
 }
 
@@ -326,4 +331,61 @@ TEST(PlayerFiles, AFileLargerThanTheGameWritesIsDamagedAndNotRead) {
     EXPECT_EQ(data.LoadPuzzles(4)->size(), 4u);
     EXPECT_TRUE(data.TakeUnreadFilesToTell().empty()); // damaged, not unreadable
     EXPECT_TRUE(data.SaveScores(tables));
+}
+
+// Two copies of the game at once: each reads the files, each names a new
+// high score and solves a puzzle, one saves after the other. Neither copy's
+// entry or puzzle is lost, and the later copy's tables show the earlier
+// one's entry. The save waits for the lock another copy holds.
+TEST(PlayerFiles, TwoCopiesAtOnceKeepEachOthersNewScoresAndPuzzles) {
+    TempDir dir;
+    PlayerData first, second;
+    ScoreTable firstTables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    ScoreTable secondTables[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    for (auto [data, tables] : {std::pair{&first, firstTables}, std::pair{&second, secondTables}}) {
+        data->SetFolder(dir.Path().string());
+        data->LoadScores(tables);
+    }
+    firstTables[0][4] = {"BOB", 6, 600}; // above 555 in the first copy
+    secondTables[0][5] = {"AL", 5, 500}; // above 444 in the second
+    secondTables[1][0] = {"ZED", 12, 5000};
+    ASSERT_TRUE(first.SaveScores(firstTables));
+    ASSERT_TRUE(second.SaveScores(secondTables));
+    ScoreTable read[2] = {ScoreFile::DefaultTable(), ScoreFile::DefaultTable()};
+    PlayerData third;
+    third.SetFolder(dir.Path().string());
+    ASSERT_TRUE(third.LoadScores(read));
+    const char* names[] = {"AAA", "AAA", "AAA", "AAA", "BOB", "AL", "AAA", "AAA", "AAA", "AAA"};
+    for (size_t i = 0; i < kTableEntries; ++i)
+        EXPECT_EQ(read[0][i].name, names[i]) << i;
+    EXPECT_EQ(read[0][5].score, 500);
+    EXPECT_EQ(read[0][9].score, 111); // the lowest fell off
+    EXPECT_EQ(read[1][0].name, "ZED");
+    EXPECT_EQ(secondTables[0][4].name, "BOB"); // the second copy now shows it
+
+    std::vector<bool> firstSolved(25, false), secondSolved(25, false);
+    firstSolved[1] = true;
+    secondSolved[2] = true;
+    ASSERT_TRUE(first.SavePuzzles(firstSolved));
+    ASSERT_TRUE(second.SavePuzzles(secondSolved));
+    EXPECT_TRUE(secondSolved[1] && secondSolved[2]);
+    EXPECT_EQ(ReadFile(dir.Path() / "puzzles.bin")[1], 1);
+    EXPECT_EQ(ReadFile(dir.Path() / "puzzles.bin")[2], 1);
+
+    // While another copy holds the lock, a save waits for it.
+    std::atomic<bool> saved{false};
+    std::thread saver;
+    {
+        const FileLock held((dir.Path() / PlayerData::kLockFile).string());
+        ASSERT_TRUE(held.IsHeld());
+        saver = std::thread([&] {
+            std::vector<bool> solved(25, false);
+            first.SavePuzzles(solved);
+            saved = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(saved);
+    }
+    saver.join();
+    EXPECT_TRUE(saved);
 }
