@@ -46,6 +46,21 @@ std::vector<uint8_t> Bmp(int w, int h, unsigned bits, size_t paletteEntries) {
     return file.data;
 }
 
+// A coded bitmap: an info header with its compression, bit field masks when
+// given, a palette of four, then the codes.
+std::vector<uint8_t> CodedBmp(int w, int h, unsigned bits, unsigned compression,
+                              const std::vector<uint32_t>& masks,
+                              const std::vector<uint8_t>& codes) {
+    Bytes dib;
+    dib.U32(40).U32(w).U32(h).U16(1).U16(bits).U32(compression);
+    dib.U32(static_cast<uint32_t>(codes.size())).U32(0).U32(0).U32(masks.empty() ? 4 : 0).U32(0);
+    for (uint32_t mask : masks)
+        dib.U32(mask);
+    if (masks.empty())
+        dib.U32(0x000000).U32(0xFF0000).U32(0x00FF00).U32(0x0000FF);
+    return dib.Raw(codes).data;
+}
+
 } // namespace
 
 void WriteIconSeeds(const std::string& dir) {
@@ -76,4 +91,10 @@ void WriteBmpSeeds(const std::string& dir) {
     Save(dir, "8.bmp", Bmp(5, 3, 8, 4));
     Save(dir, "4.bmp", Bmp(7, 2, 4, 16));
     Save(dir, "1.bmp", Bmp(9, 2, 1, 2));
+    Save(dir, "16.bmp", Bmp(3, 2, 16, 0));
+    Save(dir, "rle8.bmp",
+         CodedBmp(7, 3, 8, 1, {}, {3, 1, 0, 3, 2, 3, 1, 0, 9, 2, 0, 0, 0, 2, 1, 1, 2, 3, 0, 1}));
+    Save(dir, "rle4.bmp",
+         CodedBmp(7, 3, 4, 2, {}, {3, 0x12, 0, 3, 0x31, 0x20, 4, 0x33, 0, 0, 0, 2, 1, 1, 0, 1}));
+    Save(dir, "565.bmp", CodedBmp(2, 2, 16, 3, {0xF800, 0x07E0, 0x001F}, {1, 2, 3, 4, 5, 6, 7, 8}));
 }
