@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) into build-fuzz/ and
-# runs each one. "smoke" runs each for a few seconds (the test command does
-# this); "long SECONDS" runs each for longer.
+# runs each one, starting from the seeds and from the corpus kept in
+# fuzz/corpus. "smoke" runs each for a few seconds (the test command does
+# this); "long SECONDS" runs each for longer, then minimises what it found
+# into fuzz/corpus (files of at most 4 KB, so the kept corpus stays small)
+# and writes each target's executions and findings to build-fuzz/summary.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-smoke}"
@@ -20,16 +23,30 @@ cmake --build build-fuzz -j"$(nproc)" >/dev/null
 rm -rf build-fuzz/seeds
 build-fuzz/fuzz/make-fuzz-seeds build-fuzz/seeds
 
+[ "$mode" = "long" ] && : >build-fuzz/summary.txt
 for target in build-fuzz/fuzz/fuzz-*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
   corpus="build-fuzz/corpus/$name"
+  kept="fuzz/corpus/${name#fuzz-}"
   mkdir -p "$corpus"
   seeds="build-fuzz/seeds/${name#fuzz-}"
   args=("$corpus")
+  if [ -d "$kept" ]; then args+=("$kept"); fi
   if [ -d "$seeds" ]; then args+=("$seeds"); fi
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=1 "${args[@]}" >"build-fuzz/$name.log" 2>&1 || {
+  "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" \
+    "${args[@]}" >"build-fuzz/$name.log" 2>&1 || {
     tail -n 40 "build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
   grep -E "stat::number_of_executed_units" "build-fuzz/$name.log" | sed "s/^/  /" || true
+  if [ "$mode" = "long" ]; then
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
+    findings="$(find build-fuzz -maxdepth 1 -name "$name-*" | wc -l)"
+    echo "$name: $runs executions in ${seconds}s, $findings findings" >>build-fuzz/summary.txt
+    # The kept corpus: what covers the most, minimised, small files only.
+    rm -rf "$kept.new" && mkdir -p "$kept.new"
+    "$target" -merge=1 -max_len=4096 "$kept.new" "${args[@]}" >"build-fuzz/$name.merge.log" 2>&1
+    find "$kept.new" -type f -size +4k -delete
+    rm -rf "$kept" && mv "$kept.new" "$kept"
+  fi
 done
