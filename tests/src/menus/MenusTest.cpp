@@ -299,3 +299,34 @@ TEST_F(Menus, LeavingTheWindowOpensTheInGameMenu) {
     manager->ApplyPending();
     EXPECT_TRUE(manager->IsRegistered(app->GetPauseMenu()));
 }
+
+// Score files of every damage the reading lets through (random bytes of
+// random lengths, names of any bytes and no terminator), read as the game
+// reads them at start and shown on the high score screen in both tables:
+// each row shows its entry, a name only in letters the fonts can draw.
+TEST_F(Menus, DamagedScoreFilesAreReadAndShownAsTheirEntries) {
+    uint32_t seed = 2024;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int file = 0; file < 60; ++file) {
+        std::vector<uint8_t> bytes((next() >> 8) % (ScoreFile::kSize + 100));
+        for (uint8_t& b : bytes)
+            b = static_cast<uint8_t>(next() >> 16);
+        std::ofstream(saves.Path() / "scores.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        scores()->GetTable(0) = scores()->GetTable(1) = ScoreFile::DefaultTable();
+        app->LoadScores();
+        for (int table : {HighScoreMenu::TABLE_Relaxed, HighScoreMenu::TABLE_Arcade}) {
+            scores()->SelectTable(table);
+            Enter(scores());
+            for (int row = 0; row < kTableEntries; ++row) {
+                const ScoreEntry& entry = scores()->GetTable(table)[static_cast<size_t>(row)];
+                const std::string shown = scores()->GetNameField(row)->GetText();
+                EXPECT_EQ(shown, entry.name) << file << " " << row;
+                for (char c : shown)
+                    ASSERT_TRUE(c >= 32 && c < 127) << file << " " << row;
+                EXPECT_GE(entry.score, 0);
+                EXPECT_GE(entry.level, 0);
+            }
+        }
+    }
+}
