@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The whole-window soak: a bot drives the real game's window at random
+# (hovers, clicks, drags, keys, the window closed by a signal now and then)
+# for the given minutes, answers every message box, starts the game again
+# whenever it ends, and after each end checks that the player's three files
+# are whole. Any sanitizer finding, a file left damaged or a game that stops
+# answering fails it. It prints the restarts, the actions and the game's
+# memory over the run. Not part of every test run: CTest runs it under the
+# label "long", on the game built with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/.
+# Usage: scripts/window-soak.sh [minutes] [game]   (needs an X display)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes="${1:-30}"
+game="${2:-}"
+if [ -z "$game" ]; then
+  SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDREL_TESTS=OFF \
+    -DZANDREL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$SAN" "-DCMAKE_C_FLAGS=$SAN" >/dev/null
+  cmake --build build-asan --target zandrel -j"$(nproc)" >/dev/null
+  game="$PWD/build-asan/src/zandrel"
+fi
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
+
+work="$(mktemp -d)"
+pid=""
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export ALSOFT_DRIVERS=null
+export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+saves="$XDG_DATA_HOME/zandrel"
+mkdir -p "$XDG_CONFIG_HOME/zandrel"
+printf 'window=0,0,1024,768\n' >"$XDG_CONFIG_HOME/zandrel/window.cfg"
+
+fail() {
+  echo "FAIL: $*" >&2
+  tail -n 40 "$work/game.log" >&2 || true
+  exit 1
+}
+random() { echo $((RANDOM % $1)); }
+
+restarts=0
+actions=0
+rss_log="$work/rss.txt"
+start() {
+  "$game" --windowed >>"$work/game.log" 2>&1 &
+  pid=$!
+  restarts=$((restarts + 1))
+}
+# After the game ends: no sanitizer finding, and the player's files whole.
+check_end() {
+  grep -qE "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$work/game.log" &&
+    fail "a sanitizer finding"
+  local file size
+  for file in options.cfg:36 scores.bin:960 puzzles.bin:25; do
+    [ -e "$saves/${file%%:*}" ] || continue
+    size="$(stat -c %s "$saves/${file%%:*}")"
+    [ "$size" = "${file##*:}" ] || fail "${file%%:*} is $size bytes after an end"
+  done
+}
+# Every top-level window but the game's is a box: Return answers it.
+answer_boxes() {
+  xwininfo -root -children 2>/dev/null | awk '/"/ && !/"Zandrel"/ {print $1}' |
+    while read -r box; do xdotool key --window "$box" Return 2>/dev/null || true; done
+}
+act() {
+  local x y
+  x=$((40 + $(random 944)))
+  y=$((40 + $(random 688)))
+  case $(random 10) in
+  0 | 1 | 2) # hover, then press and release in separate frames
+    xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
+  3 | 4) # a drag
+    xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 \
+      mousemove $((x + $(random 120) - 60)) $((y + $(random 120) - 60)) sleep 0.1 mouseup 1 ;;
+  5 | 6 | 7)
+    local keys=(Return Escape Tab shift+Tab Up Down Left Right space ctrl+z shift+Left a b 1)
+    xdotool key "${keys[$(random ${#keys[@]})]}" ;;
+  8) xdotool mousemove "$x" "$y" ;;
+  9) [ "$(random 20)" = 0 ] && kill -TERM "$pid" 2>/dev/null || true ;;
+  esac
+  actions=$((actions + 1))
+}
+
+start
+begin=$SECONDS
+last_sample=0
+while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || true
+    check_end
+    start
+    sleep 3
+  fi
+  answer_boxes
+  act || true
+  if [ $((SECONDS - last_sample)) -ge 10 ] && kill -0 "$pid" 2>/dev/null; then
+    last_sample=$SECONDS
+    echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ') $restarts" >>"$rss_log"
+  fi
+  sleep 0.05
+done
+kill -TERM "$pid" 2>/dev/null || true
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM"
+wait "$pid" || true
+pid=""
+check_end
+echo "window soak: $minutes min, $actions actions, $restarts starts, no sanitizer finding"
+echo "memory (seconds, RSS kB, starts so far): first and last samples"
+head -n 3 "$rss_log"
+tail -n 3 "$rss_log"
