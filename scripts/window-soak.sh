@@ -18,6 +18,12 @@ if [ -z "$game" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDREL_TESTS=OFF \
     -DZANDREL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$SAN" "-DCMAKE_C_FLAGS=$SAN" >/dev/null
   cmake --build build-asan --target zandrel -j"$(nproc)" >/dev/null
+  # The data of the ordinary build, where there is one (drawing it again
+  # under the sanitizers takes long and tests nothing of the game).
+  if [ ! -e build-asan/src/data ] && [ -d build/src/data ]; then
+    ln -s "$PWD/build/src/data" build-asan/src/data
+  fi
+  [ -e build-asan/src/data ] || cmake --build build-asan --target zandrel_data >/dev/null
   game="$PWD/build-asan/src/zandrel"
 fi
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
