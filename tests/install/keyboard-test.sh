@@ -7,18 +7,8 @@
 #   keyboard-test.sh GAME
 set -euo pipefail
 game="$1"
-work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/game.log" >&2 || true
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "needs an X display"
-export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export ALSOFT_DRIVERS=null
-mkdir -p "$XDG_CONFIG_HOME/zandrel"
-printf 'window=0,0,1024,768\n' >"$XDG_CONFIG_HOME/zandrel/window.cfg"
+. "$(dirname "$0")/game-home.sh"
+printf 'window=0,0,1024,768\n' >"$settings"
 
 "$game" --windowed >"$work/game.log" 2>&1 &
 pid=$!

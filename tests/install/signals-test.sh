@@ -7,19 +7,7 @@
 #   signals-test.sh GAME
 set -euo pipefail
 game="$1"
-work="$(mktemp -d)"
-pid=""
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/game.log" >&2 || true
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "needs an X display"
-export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export ALSOFT_DRIVERS=null
-settings="$XDG_CONFIG_HOME/zandrel/window.cfg"
-mkdir -p "$(dirname "$settings")"
+. "$(dirname "$0")/game-home.sh"
 
 # Starts the game; waits until it has drawn frames (or a box is up).
 start() {
