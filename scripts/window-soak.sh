@@ -66,19 +66,22 @@ check_end() {
 }
 # Every top-level window but the game's is a box: Return answers it.
 answer_boxes() {
-  xwininfo -root -children 2>/dev/null | awk '/"/ && !/"Zandrel"/ {print $1}' |
+  # A window may go while the tree is read: that is no failure of the game.
+  { xwininfo -root -children 2>/dev/null || true; } | awk '/"/ && !/"Zandrel"/ {print $1}' |
     while read -r box; do xdotool key --window "$box" Return 2>/dev/null || true; done
 }
 act() {
-  local x y
+  local x y dx dy
   x=$((40 + $(random 944)))
   y=$((40 + $(random 688)))
+  dx=$((x + $(random 120) - 60))
+  dy=$((y + $(random 120) - 60))
   case $(random 10) in
   0 | 1 | 2) # hover, then press and release in separate frames
     xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
   3 | 4) # a drag
     xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 \
-      mousemove $((x + $(random 120) - 60)) $((y + $(random 120) - 60)) sleep 0.1 mouseup 1 ;;
+      mousemove "$dx" "$dy" sleep 0.1 mouseup 1 ;;
   5 | 6 | 7)
     local keys=(Return Escape Tab shift+Tab Up Down Left Right space ctrl+z shift+Left a b 1)
     xdotool key "${keys[$(random ${#keys[@]})]}" ;;
@@ -102,7 +105,7 @@ while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
   act || true
   if [ $((SECONDS - last_sample)) -ge 10 ] && kill -0 "$pid" 2>/dev/null; then
     last_sample=$SECONDS
-    echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ') $restarts" >>"$rss_log"
+    echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ' || true) $restarts" >>"$rss_log"
   fi
   sleep 0.05
 done
