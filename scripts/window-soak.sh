@@ -74,8 +74,8 @@ act() {
   local x y dx dy
   x=$((40 + $(random 944)))
   y=$((40 + $(random 688)))
-  dx=$((x + $(random 120) - 60))
-  dy=$((y + $(random 120) - 60))
+  dx=$((x + $(random 80) - 40))
+  dy=$((y + $(random 80) - 40))
   case $(random 10) in
   0 | 1 | 2) # hover, then press and release in separate frames
     xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
