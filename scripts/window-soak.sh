@@ -110,8 +110,10 @@ while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
   sleep 0.05
 done
 kill -TERM "$pid" 2>/dev/null || true
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM"
+# A game built with the sanitizers may still be starting: it ends between
+# the steps of its start.
+for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM within 15 s"
 wait "$pid" || true
 pid=""
 check_end

@@ -111,11 +111,18 @@ void QuilletApp::Init() {
     LoadPuzzles();
     LoadSharedSounds();
     // After one missing picture or font, one box is enough: the screens
-    // would only ask for more of what is missing.
-    if (!LoadResources())
+    // would only ask for more of what is missing. A signal asking the game
+    // to end stops the start between its steps, not only once it runs.
+    if (EndRequested() || !LoadResources() || EndRequested())
         return;
     CreateScreens();
     m_started = true;
+}
+
+bool QuilletApp::EndRequested() {
+    if (EndSignals::Requested() != 0)
+        m_quit = true;
+    return m_quit;
 }
 
 void QuilletApp::CreateScreens() {

@@ -126,6 +126,7 @@ private:
     void SaveFailed(const char* what);
     bool FontFailed(const char* path, const std::string& reason);
     static std::string WhereDataWasSought();
+    bool EndRequested();
 
     CTexture m_textures[TEX_Count];
     NFont m_bitmapFont, m_smallFont, m_largeFont;
