@@ -8,7 +8,6 @@
 #include <csignal>
 #include <pthread.h>
 #include <thread>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -100,12 +99,4 @@ bool EndSignals::BoxOpening() {
 void EndSignals::BoxClosed() {
     const std::lock_guard<std::mutex> hold(State().lock);
     State().inBox = false;
-}
-
-void EndSignals::Raise(int signal) {
-#ifndef _WIN32
-    kill(getpid(), signal);
-#else
-    (void)signal;
-#endif
 }

@@ -24,6 +24,4 @@ public:
     // already: the box is not shown.
     static bool BoxOpening();
     static void BoxClosed();
-    // Sends the signal as if from outside (tests).
-    static void Raise(int signal);
 };

@@ -15,9 +15,7 @@ PictureNidget::PictureNidget(float x, float y, float w, float h) : Nidget(x, y, 
 PictureNidget::~PictureNidget() = default;
 
 void PictureNidget::SetImage(const char* path, const float u[4], const float v[4]) {
-    m_imageFile = path ? path : "";
-    std::copy(u, u + 4, m_u);
-    std::copy(v, v + 4, m_v);
+    SetImageOnFirstDraw(path, u, v);
     LoadImage();
 }
 
