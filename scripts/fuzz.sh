@@ -5,11 +5,26 @@
 # this); "long SECONDS" runs each for longer, then minimises what it found
 # into fuzz/corpus (files of at most 4 KB, so the kept corpus stays small)
 # and writes each target's executions and findings to build-fuzz/summary.txt.
+# A long run also adds a line per target to fuzz/corpus/ledger.txt (date,
+# target, CPU seconds, executions, findings), so the time each reader has been
+# fuzzed adds up across runs; "ledger" prints those totals.
+# Usage: scripts/fuzz.sh [smoke | long SECONDS [TARGET...] | ledger]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-smoke}"
 seconds=5
-if [ "$mode" = "long" ]; then seconds="${2:-300}"; fi
+ledger=fuzz/corpus/ledger.txt
+if [ "$mode" = "ledger" ]; then
+  awk '!/^#/ { cpu[$2] += $3; runs[$2] += $4; found[$2] += $5 }
+       END { for (t in cpu) printf "%-16s %6.1f CPU-min %12d executions %d findings\n",
+             t, cpu[t] / 60, runs[t], found[t] }' "$ledger" | sort
+  exit 0
+fi
+only=()
+if [ "$mode" = "long" ]; then
+  seconds="${2:-300}"
+  only=("${@:3}")
+fi
 
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is not installed: fuzz targets skipped."
@@ -20,6 +35,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DZANDREL_FUZZ=ON -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF -DZANDREL_GAME=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
 
+# The CPU time of the children this script has waited for, user and system.
+CpuSeconds() {
+  times | tail -n 1 | awk '{ split($1, u, "m"); split($2, s, "m");
+    printf "%.1f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+}
+
 rm -rf build-fuzz/seeds
 build-fuzz/fuzz/make-fuzz-seeds build-fuzz/seeds
 
@@ -27,6 +48,9 @@ build-fuzz/fuzz/make-fuzz-seeds build-fuzz/seeds
 for target in build-fuzz/fuzz/fuzz-*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
+  if [ ${#only[@]} -gt 0 ] && ! printf '%s\n' "${only[@]}" | grep -qx "${name#fuzz-}"; then
+    continue
+  fi
   corpus="build-fuzz/corpus/$name"
   kept="fuzz/corpus/${name#fuzz-}"
   mkdir -p "$corpus"
@@ -35,14 +59,18 @@ for target in build-fuzz/fuzz/fuzz-*; do
   if [ -d "$kept" ]; then args+=("$kept"); fi
   if [ -d "$seeds" ]; then args+=("$seeds"); fi
   echo "fuzzing $name for ${seconds}s"
+  cpu_before="$(CpuSeconds)"
   "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" \
     "${args[@]}" >"build-fuzz/$name.log" 2>&1 || {
     tail -n 40 "build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
+  cpu="$(awk -v a="$(CpuSeconds)" -v b="$cpu_before" 'BEGIN { printf "%.1f", a - b }')"
   grep -E "stat::number_of_executed_units" "build-fuzz/$name.log" | sed "s/^/  /" || true
   if [ "$mode" = "long" ]; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
     findings="$(find build-fuzz -maxdepth 1 -name "$name-*" | wc -l)"
-    echo "$name: $runs executions in ${seconds}s, $findings findings" >>build-fuzz/summary.txt
+    echo "$name: $runs executions in ${seconds}s (${cpu} CPU-s), $findings findings" \
+      >>build-fuzz/summary.txt
+    echo "$(date -u +%F) ${name#fuzz-} $cpu $runs $findings" >>"$ledger"
     # The kept corpus: what covers the most, minimised, small files only.
     rm -rf "$kept.new" && mkdir -p "$kept.new"
     "$target" -merge=1 -max_len=4096 "$kept.new" "${args[@]}" >"build-fuzz/$name.merge.log" 2>&1

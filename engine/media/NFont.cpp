@@ -3,11 +3,9 @@
 #include "media/BitmapFontTable.h"
 #include "media/CTexture.h"
 #include "media/LoadDataFile.h"
+#include "media/TrueTypeFace.h"
 
 #include <GL/glu.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
 
 #include <algorithm>
 #include <cmath>
@@ -22,15 +20,9 @@ namespace {
 
 // Lines are height / 0.63 pixels apart.
 constexpr double kLineSpacing = 0.63;
-// TrueType sizes are points at this resolution.
-constexpr FT_UInt kDotsPerInch = 96;
 // The most of a bitmap character that is kept.
 constexpr int kCellWidth = 128;
 constexpr int kCellHeight = 64;
-
-using LibraryOwner = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
-using FaceOwner = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
-using GlyphOwner = std::unique_ptr<FT_GlyphRec_, decltype(&FT_Done_Glyph)>;
 
 int PowerOfTwoAtLeast(unsigned n) {
     int power = 1;
@@ -39,25 +31,22 @@ int PowerOfTwoAtLeast(unsigned n) {
     return power;
 }
 
-uint8_t Coverage(const FT_Bitmap& bitmap, unsigned row, unsigned column) {
-    const uint8_t* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
-        return (line[column / 8] & (0x80 >> (column % 8))) ? 255 : 0;
-    return line[column];
-}
-
-// The coverage texels as the atlas keeps them: luminance in R, G and B.
-GlyphCell CoverageCell(const std::vector<uint8_t>& luminanceAlpha, int texWidth, int texHeight) {
+// The coverage as the atlas keeps it, in a power-of-two cell: luminance in
+// R, G and B and alpha all carry it; the rest of the cell is 0.
+GlyphCell CoverageCell(const TrueTypeGlyph& glyph) {
     GlyphCell cell;
-    cell.width = texWidth;
-    cell.height = texHeight;
+    cell.width = PowerOfTwoAtLeast(unsigned(glyph.width));
+    cell.height = PowerOfTwoAtLeast(unsigned(glyph.rows));
+    cell.shownWidth = float(glyph.width);
+    cell.shownHeight = float(glyph.rows);
     cell.repeats = true; // the character's own texture repeats
-    cell.rgba.resize(luminanceAlpha.size() * 2);
-    for (size_t i = 0; i < luminanceAlpha.size(); i += 2) {
-        uint8_t* texel = &cell.rgba[i * 2];
-        texel[0] = texel[1] = texel[2] = luminanceAlpha[i];
-        texel[3] = luminanceAlpha[i + 1];
-    }
+    cell.rgba.assign(static_cast<size_t>(cell.width) * cell.height * 4, 0);
+    for (int row = 0; row < glyph.rows; ++row)
+        for (int column = 0; column < glyph.width; ++column) {
+            const uint8_t coverage = glyph.coverage[size_t(row) * glyph.width + column];
+            uint8_t* texel = &cell.rgba[(size_t(row) * cell.width + column) * 4];
+            texel[0] = texel[1] = texel[2] = texel[3] = coverage;
+        }
     return cell;
 }
 
@@ -84,39 +73,6 @@ GlyphCell ShownPart(const std::vector<uint8_t>& cellTexels, int width, int heigh
                 cell.rgba[to + k] = static_cast<uint8_t>(cellTexels[from + k] >> halvings);
         }
     return cell;
-}
-
-// Luminance and alpha both carry the coverage; the rest of the texture is 0.
-std::vector<uint8_t> CoverageTexels(const FT_Bitmap& bitmap, int texWidth, int texHeight) {
-    std::vector<uint8_t> texels(static_cast<size_t>(texWidth) * texHeight * 2, 0);
-    for (unsigned row = 0; row < bitmap.rows; ++row)
-        for (unsigned column = 0; column < bitmap.width; ++column) {
-            const size_t at = (static_cast<size_t>(row) * texWidth + column) * 2;
-            texels[at] = texels[at + 1] = Coverage(bitmap, row, column);
-        }
-    return texels;
-}
-
-FT_Face OpenFace(FT_Library library, const std::optional<std::vector<uint8_t>>& file) {
-    FT_Face face = nullptr;
-    if (!file || FT_New_Memory_Face(library, file->data(), static_cast<FT_Long>(file->size()), 0,
-                                    &face) != 0)
-        throw std::runtime_error(
-            "FT_New_Face failed (there is probably a problem with your font file)");
-    return face;
-}
-
-// The glyph rendered to 8-bit coverage; an empty bitmap when it cannot be.
-GlyphOwner RenderGlyph(FT_GlyphSlot slot) {
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(slot, &glyph) != 0)
-        throw std::runtime_error("FT_Get_Glyph failed");
-    // On success the outline glyph is destroyed and replaced by the bitmap.
-    const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
-    GlyphOwner owner(glyph, FT_Done_Glyph);
-    if (!rendered || glyph->format != FT_GLYPH_FORMAT_BITMAP)
-        owner.reset();
-    return owner;
 }
 
 // The cell of a bitmap character: up to 128 x 64 pixels from (x, y) counted
@@ -287,19 +243,17 @@ void NFont::Finish() {
 
 void NFont::Init(const std::string& path, int size, float scale) {
     Release();
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
-        throw std::runtime_error("FT_Init_FreeType failed");
-    const LibraryOwner libraryOwner(library, FT_Done_FreeType);
-    // FreeType reads the face from this buffer until the face is done.
-    const std::optional<std::vector<uint8_t>> file = LoadDataFile(path);
-    const FaceOwner face(OpenFace(library, file), FT_Done_Face);
+    std::optional<std::vector<uint8_t>> file = LoadDataFile(path);
+    if (!file)
+        throw std::runtime_error(
+            "FT_New_Face failed (there is probably a problem with your font file)");
+    TrueTypeFace face(std::move(*file));
     const int shown = std::max(1, static_cast<int>(std::lround(size * scale)));
-    FT_Set_Char_Size(face.get(), shown * 64, shown * 64, kDotsPerInch, kDotsPerInch);
+    face.SetSize(shown);
     Allocate();
     try {
         for (int c = 0; c < kCharacters; ++c)
-            MakeTrueTypeGlyph(face.get(), c);
+            MakeTrueTypeGlyph(face.Render(c), c);
         Finish();
     } catch (...) {
         Release();
@@ -308,25 +262,11 @@ void NFont::Init(const std::string& path, int size, float scale) {
     m_height = shown;
 }
 
-void NFont::MakeTrueTypeGlyph(FT_FaceRec_* face, int c) {
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, c), FT_LOAD_DEFAULT) != 0)
-        throw std::runtime_error("FT_Load_Glyph failed");
-    const GlyphOwner glyph = RenderGlyph(face->glyph);
-    static const FT_Bitmap kNoBitmap{};
-    const auto* bitmapGlyph = reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
-    const FT_Bitmap& bitmap = bitmapGlyph ? bitmapGlyph->bitmap : kNoBitmap;
-    const int texWidth = PowerOfTwoAtLeast(bitmap.width);
-    const int texHeight = PowerOfTwoAtLeast(bitmap.rows);
-    const std::vector<uint8_t> texels = CoverageTexels(bitmap, texWidth, texHeight);
-    const int left = bitmapGlyph ? bitmapGlyph->left : 0;
-    const int top = bitmapGlyph ? bitmapGlyph->top : 0;
-    const float width = float(bitmap.width), rows = float(bitmap.rows);
-    m_advance[c] = static_cast<float>(face->glyph->advance.x >> 6);
-    const GlyphQuad quad{float(left), float(top) - rows, width, rows, m_advance[c]};
-    GlyphCell cell = CoverageCell(texels, texWidth, texHeight);
-    cell.shownWidth = width;
-    cell.shownHeight = rows;
-    m_atlas.Add(c, quad, std::move(cell));
+void NFont::MakeTrueTypeGlyph(const TrueTypeGlyph& glyph, int c) {
+    m_advance[c] = glyph.advance;
+    const float width = float(glyph.width), rows = float(glyph.rows);
+    const GlyphQuad quad{float(glyph.left), float(glyph.top) - rows, width, rows, m_advance[c]};
+    m_atlas.Add(c, quad, CoverageCell(glyph));
 }
 
 bool NFont::InitBitmap(const std::string& tgaPath, const std::string& csvPath, float scale) {

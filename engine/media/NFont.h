@@ -51,7 +51,7 @@ private:
     // Names for the 128 display lists of a new font.
     void Allocate();
     void Finish();
-    void MakeTrueTypeGlyph(struct FT_FaceRec_* face, int c);
+    void MakeTrueTypeGlyph(const struct TrueTypeGlyph& glyph, int c);
     void MakeBitmapGlyph(const struct imageRec& picture, int c, const int* record, float scale);
 
     bool m_centred = false;

@@ -12,6 +12,8 @@ void WriteJpegSeeds(const std::string& dir);
 void WriteFontTableSeeds(const std::string& dir);
 void WriteWavSeeds(const std::string& dir);
 void WriteSaveSeeds(const std::string& dir);
+void WriteOggSeeds(const std::string& dir);
+void WriteTrueTypeSeeds(const std::string& dir);
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         {"TgaReader", WriteTgaSeeds},    {"BmpReader", WriteBmpSeeds},
         {"JpegDecoder", WriteJpegSeeds}, {"BitmapFontTable", WriteFontTableSeeds},
         {"WavReader", WriteWavSeeds},    {"SaveRecords", WriteSaveSeeds},
+        {"OggStream", WriteOggSeeds},    {"TrueTypeFace", WriteTrueTypeSeeds},
     };
     for (const auto& t : targets) {
         const std::filesystem::path dir = root / t.target;
