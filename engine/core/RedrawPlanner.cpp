@@ -3,6 +3,8 @@
 #include "widgets/Effect.h"
 #include "widgets/Nidget.h"
 
+#include <algorithm>
+
 bool RedrawPlanner::Plan(const std::vector<Nidget*>& drawOrder, const ScreenBox* cursor, int width,
                          int height) {
     m_rects.clear();
@@ -24,6 +26,8 @@ bool RedrawPlanner::Plan(const std::vector<Nidget*>& drawOrder, const ScreenBox*
 bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBox* cursor) {
     m_current.looks.clear();
     m_current.effects.clear();
+    m_current.order.clear();
+    m_current.beneath.clear();
     if (cursor == nullptr)
         return false;
     m_current.cursor = *cursor;
@@ -33,7 +37,10 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
         NidgetLook look;
         if (!n->GetLook(&look))
             return false;
+        if (n->WantsStillBeneath())
+            NoteBeneath(n, look);
         m_current.looks[n] = look;
+        const size_t firstMoving = m_current.effects.size();
         n->GetMovingBoxes(&m_current.effects);
         for (const Effect* effect : n->GetEffects()) {
             ScreenBox box;
@@ -41,7 +48,36 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
                 return false;
             m_current.effects.push_back(box);
         }
+        m_current.order.push_back({n, firstMoving, m_current.effects.size()});
     }
+    return true;
+}
+
+// What reaches within a pixel of the box counts: the nidget's copy is whole
+// pixels.
+void RedrawPlanner::NoteBeneath(const Nidget* n, const NidgetLook& look) {
+    const float padX = 1.0f / static_cast<float>(std::max(m_current.width, 1));
+    const float padY = 1.0f / static_cast<float>(std::max(m_current.height, 1));
+    const ScreenBox reach{look.box.left - padX, look.box.top - padY, look.box.right + padX,
+                          look.box.bottom + padY};
+    NidgetLook beneath;
+    beneath.Mix(look.box).Mix(m_current.width).Mix(m_current.height);
+    for (const Drawn& d : m_current.order) {
+        const NidgetLook& under = m_current.looks[d.nidget];
+        if (under.box.Intersects(reach))
+            beneath.Mix(d.nidget).Mix(under.key).Mix(under.box).Mix(under.covers);
+        for (size_t i = d.firstMoving; i < d.endMoving; ++i)
+            if (m_current.effects[i].Intersects(reach))
+                return;
+    }
+    m_current.beneath[n] = beneath.key;
+}
+
+bool RedrawPlanner::FindStillBeneath(const Nidget* n, uint64_t* key) const {
+    auto found = m_previous.beneath.find(n);
+    if (found == m_previous.beneath.end())
+        return false;
+    *key = found->second;
     return true;
 }
 

@@ -26,20 +26,37 @@ public:
               int height);
     // The next frame is drawn whole (the last one was not drawn from what
     // was planned, or its pixels are gone).
-    void Forget() { m_previousKnown = false; }
+    void Forget() {
+        m_previousKnown = false;
+        m_previous.beneath.clear();
+    }
     const std::vector<FrameDamage::Rect>& GetRects() const { return m_rects; }
     // The look a nidget gave for the frame planned last, or null.
     const NidgetLook* FindLook(const Nidget* n) const {
         auto found = m_previous.looks.find(n);
         return found != m_previous.looks.end() ? &found->second : nullptr;
     }
+    // For a nidget that wants it: a key of everything drawn before it that
+    // reaches into its box in the frame planned last, when none of that
+    // moves there (no moving box or effect of it reaches in). False when
+    // something beneath moves, or the frame's looks were not all known up
+    // to that nidget.
+    bool FindStillBeneath(const Nidget* n, uint64_t* key) const;
 
 private:
     bool Gather(const std::vector<Nidget*>& drawOrder, const ScreenBox* cursor);
     void MarkChanges();
+    // Notes the key of what lies beneath n: what m_current.order holds so far.
+    void NoteBeneath(const Nidget* n, const NidgetLook& look);
 
+    struct Drawn {
+        const Nidget* nidget;
+        size_t firstMoving, endMoving; // its moving boxes and effects in `effects`
+    };
     struct Frame {
         std::unordered_map<const Nidget*, NidgetLook> looks;
+        std::vector<Drawn> order;
+        std::unordered_map<const Nidget*, uint64_t> beneath;
         std::vector<ScreenBox> effects;
         ScreenBox cursor;
         int width = 0, height = 0;

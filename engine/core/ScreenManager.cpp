@@ -273,12 +273,14 @@ void ScreenManager::ClearAndDraw(float dt) {
         RebuildDrawOrder();
     m_redrawnParts = 0;
     m_drawnWhole = !PlanPartialFrame();
+    m_drawingPlanned = true;
     if (!m_drawnWhole) {
         DrawParts(dt);
-        return;
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawAll(dt);
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawAll(dt);
+    m_drawingPlanned = false;
 }
 
 void ScreenManager::RebuildDrawOrder() {

@@ -87,6 +87,13 @@ public:
         return m_drawnWhole ? nullptr : &m_planner.GetRects();
     }
     size_t GetRedrawnParts() const { return m_redrawnParts; }
+    // While a planned frame draws: a key of everything drawn before the
+    // nidget where it draws, when none of that moves there (see
+    // RedrawPlanner::FindStillBeneath). False otherwise, and in frames drawn
+    // without a plan (transitions).
+    bool GetStillBeneath(const Nidget* n, uint64_t* key) const {
+        return m_drawingPlanned && m_planner.FindStillBeneath(n, key);
+    }
     void DrawAll(float dt);
     void ClearAllEffects();
 
@@ -154,6 +161,7 @@ private:
     bool m_partialRedraw = true;
     size_t m_redrawnParts = 0;
     bool m_drawnWhole = true;
+    bool m_drawingPlanned = false;
     RedrawPlanner m_planner;
     AppHost* m_host;
     Nidget* m_hovered = nullptr;

@@ -68,6 +68,9 @@ public:
     // is (sparkles that never rest): each is drawn again where it was and
     // where it is, while the rest of its look can stay as it was.
     virtual void GetMovingBoxes(std::vector<ScreenBox>* boxes) const { (void)boxes; }
+    // Whether it would keep a copy of the frame where it draws while what
+    // lies beneath it stays as it was (see ScreenManager::GetStillBeneath).
+    virtual bool WantsStillBeneath() const { return false; }
     // Whether the keyboard focus can rest on this nidget (it is pressed with
     // Return or Space as the mouse would press it).
     virtual bool IsFocusable() const { return false; }

@@ -63,6 +63,13 @@ public:
     virtual bool TakeHit(int ring, int seg, Wheel& w);
     virtual void ShowClearEffect(Wheel& w, int ring, int seg);
     virtual void DrawBody(const BlockDrawArgs& a);
+    // DrawBody in steps: where the body lies this frame and its shake
+    // (false when no part of the cell shows), then its drawing. Between
+    // them, MixBodyLook mixes all that the drawing would depend on into a
+    // look's key.
+    bool PlaceBody(const BlockDrawArgs& a, CellStrip& strip);
+    void PaintBody(const BlockDrawArgs& a, const CellStrip& strip) const;
+    void MixBodyLook(const BlockDrawArgs& a, const CellStrip& strip, struct NidgetLook* look) const;
     // The glints of a block whose body was drawn this frame, moved and drawn
     // over it; the wheel draws every block's glints in a pass of their own
     // after the bodies, with one texture and no change of transform between
@@ -119,6 +126,7 @@ protected:
                     int segTo) const;
 
 private:
+    void BodyColour(const BlockDrawArgs& a, float* rgba) const;
     void ApplyBodyColour(const BlockDrawArgs& a) const;
     void DrawEndCaps(const CellStrip& strip, const BlockDrawArgs& a) const;
 };

@@ -11,7 +11,10 @@
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
+#include "widgets/NidgetLook.h"
+
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,17 +60,25 @@ void DrawCap(float x, float y, float side, float degrees) {
 } // namespace
 
 void PieChunk::DrawBody(const BlockDrawArgs& a) {
-    Wheel& w = *a.wheel;
     CellStrip strip;
+    if (PlaceBody(a, strip))
+        PaintBody(a, strip);
+}
+
+bool PieChunk::PlaceBody(const BlockDrawArgs& a, CellStrip& strip) {
+    Wheel& w = *a.wheel;
     m_bodyDrawn = false;
     if (BuildCellStrip(w, a.ring, a.segment, w.m_arcSteps, a.ringWidth, 1.0f, strip) == 0)
-        return;
+        return false;
     m_bodyDrawn = true;
     // Reduced motion: bombs hold still.
     const float jitter = w.GetComfort().reducedMotion ? 0.0f : m_jitter;
     m_jitterX = (2.0f * EffectRandom::Unit() - 1.0f) * jitter;
     m_jitterY = (2.0f * EffectRandom::Unit() - 1.0f) * jitter;
+    return true;
+}
 
+void PieChunk::PaintBody(const BlockDrawArgs& a, const CellStrip& strip) const {
     ApplyBodyColour(a);
     BindOrPlain(a.wheel->Texture(m_bodyTexture));
     const float* r = m_texRect;
@@ -79,15 +90,39 @@ void PieChunk::DrawBody(const BlockDrawArgs& a) {
                   });
 }
 
-void PieChunk::ApplyBodyColour(const BlockDrawArgs& a) const {
+// Everything PaintBody hands to OpenGL: the colour, the picture, the shake
+// and every corner with its texture place.
+void PieChunk::MixBodyLook(const BlockDrawArgs& a, const CellStrip& strip, NidgetLook* look) const {
+    float colour[4];
+    BodyColour(a, colour);
+    look->Mix(colour).Mix(a.wheel->Texture(m_bodyTexture)).Mix(m_texRect);
+    // A still block's shake is +0 or -0, the same pixels: adding 0 makes it +0.
+    look->Mix(m_jitterX + 0.0f).Mix(m_jitterY + 0.0f).Mix(strip.steps).Mix(strip.strips);
+    const size_t corners = 2 * static_cast<size_t>(strip.FirstPair(strip.strips));
+    look->MixBytes(strip.vertex, corners * sizeof(Vec2));
+    look->MixBytes(strip.texture, corners * sizeof(Vec2));
+}
+
+void PieChunk::BodyColour(const BlockDrawArgs& a, float* rgba) const {
     const float alpha = a.wheel->GetAlpha();
-    if (!a.wheel->m_tinted)
-        glColor4f(0.8f, 0.8f, 0.8f, m_bodyColour[3] * alpha);
-    else if (a.useOwnColour)
-        glColor4f(m_bodyColour[0] * GetBrightness(), m_bodyColour[1] * GetBrightness(),
-                  m_bodyColour[2] * GetBrightness(), m_bodyColour[3] * alpha);
-    else
-        glColor4f(0.4f, 0.4f, 0.4f, 1.0f);
+    const float brightness = GetBrightness();
+    if (!a.wheel->m_tinted) {
+        const float grey[4] = {0.8f, 0.8f, 0.8f, m_bodyColour[3] * alpha};
+        std::copy(grey, grey + 4, rgba);
+    } else if (a.useOwnColour) {
+        const float own[4] = {m_bodyColour[0] * brightness, m_bodyColour[1] * brightness,
+                              m_bodyColour[2] * brightness, m_bodyColour[3] * alpha};
+        std::copy(own, own + 4, rgba);
+    } else {
+        const float dim[4] = {0.4f, 0.4f, 0.4f, 1.0f};
+        std::copy(dim, dim + 4, rgba);
+    }
+}
+
+void PieChunk::ApplyBodyColour(const BlockDrawArgs& a) const {
+    float rgba[4];
+    BodyColour(a, rgba);
+    glColor4f(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
 // The glints sparkle on top of the body that holds them, shaken with it.

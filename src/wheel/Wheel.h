@@ -5,8 +5,11 @@
 // own units, draws itself, follows the player's drags and runs matching,
 // clearing and refilling. The mode wheels derive from it and override the
 // operations after the nidget ones.
+#include "CellStrip.h"
 #include "MatchGroup.h"
 #include "Move.h"
+#include "PieChunk.h"
+#include "core/RegionCopy.h"
 #include "widgets/Nidget.h"
 
 #include <deque>
@@ -188,6 +191,10 @@ public:
     bool IsBusy() const;
     // No drag or snap is active and nothing falls.
     bool IsAtRest() const;
+    // A filled wheel keeps a copy of its bodies while they and all beneath
+    // stay still; whether the last frame's bodies came from it.
+    bool WantsStillBeneath() const override { return m_filled; }
+    bool DrewBodiesFromCopy() const { return m_bodiesFromCopy; }
     // The wheel's own clock: seconds of play since it was made.
     double GetClock() const { return m_clock; }
 
@@ -303,9 +310,27 @@ protected:
     std::deque<std::unique_ptr<PieChunk>> m_dealtRefill[kMaxGridSide];
 
 private:
+    // This frame's blocks in drawing order, with where each body lies.
+    struct DrawnCell {
+        PieChunk* block;
+        BlockDrawArgs args;
+        bool placed;
+    };
+    std::vector<DrawnCell> m_drawnCells;
+    std::vector<CellStrip> m_bodyStrips;
+    // The wheel's box as it stood after the bodies, while they and all
+    // beneath them stay still; the key of the last frame's bodies.
+    RegionCopy m_bodyCopy;
+    uint64_t m_lastBodyKey = 0;
+    bool m_bodiesFromCopy = false;
+
+private:
     void UpdatePlay(float dt);
     void UpdateWatch(float dt);
     void DrawCells(float dt, bool keyCursor);
+    void ListDrawnCells(float dt, bool keyCursor);
+    void DrawBodies();
+    bool BodiesStillKey(uint64_t* key) const;
     void DrawKeyCursor(int ring, int seg) const;
     ScreenBox DrawnBox() const;
     bool CanStartKeyDrag(bool turnRing) const;

@@ -84,42 +84,48 @@ ScreenBox Wheel::DrawnBox() const {
 void Wheel::DrawCells(float dt, bool keyCursor) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
-    const float notch = 360.0f / static_cast<float>(m_numSegments);
+    ListDrawnCells(dt, keyCursor);
     // Bodies, then their glints, then the overlays (vines, cracks) over both,
     // and with the colour-blind option the emblems over all.
+    DrawBodies();
     const int passes = GetComfort().strongEmblems ? 4 : 3;
-    for (int pass = 0; pass < passes; ++pass)
-        for (int s = 0; s < m_numSegments; ++s) {
-            for (int r = 0; r < m_numRings; ++r) {
-                PieChunk* block = m_cells[r][s];
-                if (block == nullptr || !block->m_visible)
-                    continue;
-                BlockDrawArgs a;
-                a.dt = dt;
-                a.ring = r;
-                a.segment = s;
-                a.bearing = static_cast<float>(s) * notch - m_ringAngle[r];
-                a.notch = notch;
-                a.ringWidth = m_ringWidth;
-                a.displacedOuter = m_innerRadius + static_cast<float>(r + 1) * m_ringWidth +
-                                   m_segOffset[s] + m_fallOffset[r][s];
-                a.wheelOuter = m_outerRadius;
-                a.wheelInner = m_innerRadius;
-                a.falling = m_moving && m_fallOffset[r][s] != 0.0f;
-                a.wheel = this;
-                a.hovered = r * m_numSegments + s == m_hoverCell;
-                a.keyCursor = keyCursor;
-                if (pass == 0)
-                    block->DrawBody(a);
-                else if (pass == 1)
-                    block->DrawGlints(a);
-                else if (pass == 2)
-                    block->DrawOverlay(a);
-                else
-                    block->DrawEmblem(a);
-            }
+    for (int pass = 1; pass < passes; ++pass)
+        for (DrawnCell& cell : m_drawnCells) {
+            if (pass == 1)
+                cell.block->DrawGlints(cell.args);
+            else if (pass == 2)
+                cell.block->DrawOverlay(cell.args);
+            else
+                cell.block->DrawEmblem(cell.args);
         }
     glPopAttrib();
+}
+
+void Wheel::ListDrawnCells(float dt, bool keyCursor) {
+    m_drawnCells.clear();
+    const float notch = 360.0f / static_cast<float>(m_numSegments);
+    for (int s = 0; s < m_numSegments; ++s)
+        for (int r = 0; r < m_numRings; ++r) {
+            PieChunk* block = m_cells[r][s];
+            if (block == nullptr || !block->m_visible)
+                continue;
+            BlockDrawArgs a;
+            a.dt = dt;
+            a.ring = r;
+            a.segment = s;
+            a.bearing = static_cast<float>(s) * notch - m_ringAngle[r];
+            a.notch = notch;
+            a.ringWidth = m_ringWidth;
+            a.displacedOuter = m_innerRadius + static_cast<float>(r + 1) * m_ringWidth +
+                               m_segOffset[s] + m_fallOffset[r][s];
+            a.wheelOuter = m_outerRadius;
+            a.wheelInner = m_innerRadius;
+            a.falling = m_moving && m_fallOffset[r][s] != 0.0f;
+            a.wheel = this;
+            a.hovered = r * m_numSegments + s == m_hoverCell;
+            a.keyCursor = keyCursor;
+            m_drawnCells.push_back({block, a, false});
+        }
 }
 
 // The keyboard's cursor: a soft glowing outline around the cell's place.

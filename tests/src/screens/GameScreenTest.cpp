@@ -226,3 +226,42 @@ TEST_F(GameScreenFlow, AtRestDrawnInPartsItLooksAsDrawnWhole) {
         EXPECT_GT(inParts, 40) << "mode " << mode;
     }
 }
+
+// At rest a wheel draws its blocks' bodies from a copy of its box: the frame
+// must look as painting them does, and a block that changes while the wheel
+// rests must show at once, not the copy of the block before.
+TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
+    const GlWindow& window = GlWindow::Get();
+    const int w = window.Width(), h = window.Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    EnterGame(MODE_Relaxed);
+    Run(3.0f);
+    Wheel* wheel = game->GetCurrentWheel();
+    ASSERT_TRUE(wheel->IsAtRest());
+    std::vector<FrameCapture> shown;
+    for (int step = 0; step < 2; ++step) {
+        if (step == 1) {
+            // Two blocks of different pictures swap pictures at rest.
+            PieChunk* first = wheel->m_cells[1][0];
+            PieChunk* other = nullptr;
+            for (int s = 1; s < wheel->m_numSegments && other == nullptr; ++s)
+                if (wheel->m_cells[1][s]->m_bodyTexture != first->m_bodyTexture)
+                    other = wheel->m_cells[1][s];
+            ASSERT_NE(other, nullptr);
+            std::swap(first->m_bodyTexture, other->m_bodyTexture);
+        }
+        Frame();
+        manager->Frame(0.0f, true); // the bodies the same a second frame: taken
+        manager->Frame(0.0f, true);
+        ASSERT_TRUE(wheel->DrewBodiesFromCopy()) << "step " << step;
+        shown.push_back(FrameCapture::Read(w, h));
+        manager->SetPartialRedraw(false);
+        manager->Frame(0.0f, true);
+        EXPECT_FALSE(wheel->DrewBodiesFromCopy()) << "step " << step;
+        const FrameCapture painted = FrameCapture::Read(w, h);
+        manager->SetPartialRedraw(true);
+        EXPECT_LE(shown.back().LargestDifference(painted), 1) << "step " << step;
+    }
+    EXPECT_GT(shown[0].LargestDifference(shown[1]), 64) << "the swap shows";
+}
