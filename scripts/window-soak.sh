@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The whole-window soak: a bot drives the real game's window at random
-# (hovers, clicks, drags, keys, the window closed by a signal now and then)
-# for the given minutes, answers every message box, starts the game again
-# whenever it ends, and after each end checks that the player's three files
-# are whole. Any sanitizer finding, a file left damaged or a game that stops
-# answering fails it. It prints the restarts, the actions and the game's
-# memory over the run. Not part of every test run: CTest runs it under the
+# (hovers, clicks, drags, keys, the title's buttons, the window
+# minimised and shown again, closed as a window manager closes it or by a
+# signal now and then) for the given minutes, answers every message box,
+# starts the game again whenever it ends, and after each end checks that the
+# player's three files are whole. Any sanitizer finding, a file left damaged
+# or a game that stops answering fails it. It prints the restarts, the
+# actions, the screens the game showed (from its frame logs) and each
+# start's memory a minute in and at its end. Not part of every test run: CTest runs it under the
 # label "long", on the game built with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/.
 # Usage: scripts/window-soak.sh [minutes] [game]   (needs an X display)
@@ -29,6 +31,7 @@ fi
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
 
 work="$(mktemp -d)"
+cc -O2 -o "$work/wm-close" tests/install/wm-close.c -lX11
 pid=""
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
@@ -49,10 +52,11 @@ restarts=0
 actions=0
 rss_log="$work/rss.txt"
 start() {
-  "$game" --windowed >>"$work/game.log" 2>&1 &
-  pid=$!
   restarts=$((restarts + 1))
+  "$game" --windowed --frame-log "$work/frames-$restarts.log" >>"$work/game.log" 2>&1 &
+  pid=$!
 }
+window_id() { xdotool search --pid "$pid" --name '^Zandrel$' 2>/dev/null | head -1 || true; }
 # After the game ends: no sanitizer finding, and the player's files whole.
 check_end() {
   grep -qE "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$work/game.log" &&
@@ -85,8 +89,18 @@ act() {
   5 | 6 | 7)
     local keys=(Return Escape Tab shift+Tab Up Down Left Right space ctrl+z shift+Left a b 1)
     xdotool key "${keys[$(random ${#keys[@]})]}" ;;
-  8) xdotool mousemove "$x" "$y" ;;
-  9) [ "$(random 20)" = 0 ] && kill -TERM "$pid" 2>/dev/null || true ;;
+  8) # one of the title screen's buttons (on another screen, what lies there)
+    local rows=(55 148 240 332 425)
+    xdotool mousemove 790 "${rows[$(random 5)]}" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
+  9)
+    local window
+    window="$(window_id)"
+    case $(random 40) in
+    0) kill -TERM "$pid" 2>/dev/null || true ;;
+    1) [ -z "$window" ] || "$work/wm-close" "$window" ;;
+    2) [ -z "$window" ] || { xdotool windowminimize "$window" sleep 1 windowmap "$window"; } ;;
+    *) xdotool mousemove "$x" "$y" ;;
+    esac ;;
   esac
   actions=$((actions + 1))
 }
@@ -118,6 +132,15 @@ wait "$pid" || true
 pid=""
 check_end
 echo "window soak: $minutes min, $actions actions, $restarts starts, no sanitizer finding"
-echo "memory (seconds, RSS kB, starts so far): first and last samples"
-head -n 3 "$rss_log"
-tail -n 3 "$rss_log"
+echo "screens shown (frame-log entries into each, over every start):"
+cat "$work"/frames-*.log | sed -n 's/^# screens: //p' | tr ',' '\n' | sed 's/^ *//; /^$/d' |
+  sort | uniq -c | sort -rn
+# Each start that ran two minutes or more: its RSS a minute in, at its end,
+# and the most it reached after the first minute.
+echo "memory of each start of two minutes or more (MB): at 1 min, at the end, most after 1 min"
+awk '{ if (!($3 in first)) first[$3] = $1; t = $1 - first[$3]; last[$3] = $2; end[$3] = t
+       if (t >= 60 && !($3 in minute)) minute[$3] = $2
+       if (t >= 60 && $2 > most[$3]) most[$3] = $2 }
+     END { for (s in minute) if (end[s] >= 120)
+             printf "  start %d (%d s): %.1f, %.1f, %.1f\n", s, end[s], minute[s] / 1024,
+                    last[s] / 1024, most[s] / 1024 }' "$rss_log" | sort -n -k2

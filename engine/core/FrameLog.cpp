@@ -15,6 +15,7 @@ bool FrameLog::Open(const std::string& path) {
     m_opened = m_lastFrame = Clock::now();
     m_lastCpu = 0; // the first frame counts from the start of the process
     m_frames = 0;
+    m_screensTold = false;
     m_out << "# frame  since-start-ms  frame-ms  frame-cpu-ms\n";
     return static_cast<bool>(m_out.flush());
 }
@@ -29,4 +30,12 @@ void FrameLog::FrameShown() {
           << Milliseconds(now - m_lastFrame) << ' ' << cpuMs << std::endl; // kept if killed
     m_lastFrame = now;
     m_lastCpu = cpu;
+}
+
+void FrameLog::ScreensShown(const std::string& names) {
+    if (!m_out.is_open() || (m_screensTold && names == m_screens))
+        return;
+    m_screens = names;
+    m_screensTold = true;
+    m_out << "# screens: " << names << std::endl;
 }

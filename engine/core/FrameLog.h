@@ -16,6 +16,9 @@ public:
     bool IsOpen() const { return m_out.is_open(); }
     // A frame has just been shown.
     void FrameShown();
+    // What that frame showed, as a line "# screens: ..." whenever it differs
+    // from the frame before.
+    void ScreensShown(const std::string& names);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -23,4 +26,6 @@ private:
     Clock::time_point m_opened{}, m_lastFrame{};
     std::clock_t m_lastCpu = 0;
     long m_frames = 0;
+    std::string m_screens;
+    bool m_screensTold = false;
 };

@@ -612,3 +612,16 @@ void ScreenManager::StepSwap(float dt) {
     m_incoming = m_outgoing = nullptr;
     ClearAndDraw(dt);
 }
+
+std::string ScreenManager::DescribeScreens() const {
+    std::string names;
+    for (const Nidget* n : m_drawOrder) {
+        const char* name = n->GetScreenName();
+        bool shown = name != nullptr;
+        for (const Nidget* a = n; shown && a != nullptr; a = a->GetParent())
+            shown = !a->IsHidden();
+        if (shown)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return names;
+}

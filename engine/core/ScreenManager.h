@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CTexture;
@@ -121,6 +122,9 @@ public:
     Nidget* GetPressed(int button) const { return m_pressed[button]; }
     Nidget* GetCursorOwner() const { return m_cursorOwner; }
     const std::vector<Nidget*>& GetRegistered() const { return m_registered; }
+    // The names of the screens and pages shown now (see
+    // Nidget::GetScreenName), in drawing order, separated by ", ".
+    std::string DescribeScreens() const;
     const std::vector<Nidget*>& GetDrawOrder() const { return m_drawOrder; }
     bool IsTransitionActive() const { return m_transitionActive; }
     float GetFadeLevel() const { return m_fadeLevel; }

@@ -167,6 +167,8 @@ void TovApp::RunIteration() {
     m_platform->SetChangedParts(drawn ? m_screenManager->GetChangedParts() : nullptr);
     m_platform->SwapBuffers();
     m_frameLog.FrameShown();
+    if (m_frameLog.IsOpen() && drawn)
+        m_frameLog.ScreensShown(m_screenManager->DescribeScreens());
     if (m_soundEngine)
         m_soundEngine->UpdateMusic();
 }

@@ -71,6 +71,10 @@ public:
     // Whether it would keep a copy of the frame where it draws while what
     // lies beneath it stays as it was (see ScreenManager::GetStillBeneath).
     virtual bool WantsStillBeneath() const { return false; }
+    // What the player would call this screen or page ("title", "pause
+    // menu"), for the frame log's record of what was shown; null for the
+    // parts of a screen.
+    virtual const char* GetScreenName() const { return nullptr; }
     // Whether the keyboard focus can rest on this nidget (it is pressed with
     // Return or Space as the mouse would press it).
     virtual bool IsFocusable() const { return false; }

@@ -9,6 +9,7 @@ class GameResources;
 
 class HelpScreenBasic : public Nidget {
 public:
+    const char* GetScreenName() const override { return "help: the basics"; }
     HelpScreenBasic(float x, float y);
     ~HelpScreenBasic() override;
 

@@ -9,6 +9,7 @@ class GameResources;
 
 class HelpScreenPuzzle : public Nidget {
 public:
+    const char* GetScreenName() const override { return "help: puzzles"; }
     HelpScreenPuzzle(float x, float y);
     ~HelpScreenPuzzle() override;
 

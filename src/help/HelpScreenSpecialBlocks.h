@@ -19,6 +19,7 @@ class TextNidget;
 
 class HelpScreenSpecialBlocks : public Nidget {
 public:
+    const char* GetScreenName() const override { return "help: special blocks"; }
     HelpScreenSpecialBlocks();
     ~HelpScreenSpecialBlocks() override;
 

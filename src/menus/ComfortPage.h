@@ -15,6 +15,7 @@ class TextNidget;
 
 class ComfortPage : public Nidget {
 public:
+    const char* GetScreenName() const override { return "comfort options"; }
     ComfortPage();
     ~ComfortPage() override;
 

@@ -21,6 +21,9 @@ public:
 
     HighScoreMenu();
     ~HighScoreMenu() override;
+    const char* GetScreenName() const override {
+        return m_editingRow >= 0 ? "high score entry" : "high scores";
+    }
 
     void Create(MenuHost* app);
     void SelectTable(int table);

@@ -12,6 +12,7 @@ class TextNidget;
 
 class InGameMenu : public Nidget {
 public:
+    const char* GetScreenName() const override { return "pause menu"; }
     InGameMenu(MenuHost* app, GameScreen* gameScreen);
     ~InGameMenu() override;
 

@@ -14,6 +14,7 @@ class QuitMenu;
 
 class MainMenu : public Nidget {
 public:
+    const char* GetScreenName() const override { return "title"; }
     static constexpr int kButtons = 6;
     // Sparkles flying at once (a third of them with reduced motion).
     static constexpr int kMaxSparkles = 10;

@@ -14,6 +14,7 @@ class TextNidget;
 
 class OptionsMenu : public Nidget {
 public:
+    const char* GetScreenName() const override { return "options"; }
     enum { SLIDER_Master, SLIDER_Music, SLIDER_Effects, kSliders };
 
     OptionsMenu();

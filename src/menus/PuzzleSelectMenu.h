@@ -15,6 +15,7 @@ class TextNidget;
 
 class PuzzleSelectMenu : public Nidget {
 public:
+    const char* GetScreenName() const override { return "puzzle menu"; }
     static constexpr int kPuzzles = 25;
 
     PuzzleSelectMenu();

@@ -10,6 +10,7 @@ class TextNidget;
 
 class QuitMenu : public Nidget {
 public:
+    const char* GetScreenName() const override { return "quit question"; }
     QuitMenu();
     ~QuitMenu() override;
 

@@ -15,6 +15,7 @@ class TextNidget;
 
 class BonusScreen : public Nidget {
 public:
+    const char* GetScreenName() const override { return "bonus"; }
     static constexpr int kRows = 5;
 
     BonusScreen(GameResources* app, LevelUpScreen* levelUp);

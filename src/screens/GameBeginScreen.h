@@ -10,6 +10,7 @@ class TextNidget;
 
 class GameBeginScreen : public Nidget {
 public:
+    const char* GetScreenName() const override { return "level banner"; }
     GameBeginScreen(GameResources* app, GameScreen* gameScreen);
     ~GameBeginScreen() override;
 

@@ -449,3 +449,14 @@ void GameScreen::EnableButtons() {
     m_resetButton->Enable();
     m_undoButton->Enable();
 }
+
+const char* GameScreen::GetScreenName() const {
+    switch (m_mode) {
+    case MODE_Arcade:
+        return "Arcade game";
+    case MODE_Puzzle:
+        return "Puzzle game";
+    default:
+        return "Relaxed game";
+    }
+}

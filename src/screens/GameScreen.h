@@ -32,6 +32,7 @@ enum GameMode { MODE_Relaxed = 3, MODE_Arcade = 4, MODE_Puzzle = 5 };
 
 class GameScreen : public Nidget, public WheelOwner {
 public:
+    const char* GetScreenName() const override;
     GameScreen();
     ~GameScreen() override;
 

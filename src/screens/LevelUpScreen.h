@@ -11,6 +11,7 @@ class TextNidget;
 
 class LevelUpScreen : public Nidget {
 public:
+    const char* GetScreenName() const override { return "level summary"; }
     LevelUpScreen(GameResources* app, GameScreen* gameScreen);
     ~LevelUpScreen() override;
 

@@ -11,6 +11,7 @@ class TextNidget;
 
 class LoseScreen : public Nidget {
 public:
+    const char* GetScreenName() const override { return "game over"; }
     enum { REASON_NoMoreMoves = 0, REASON_OutOfTime = 1 };
 
     LoseScreen(GameResources* app, GameScreen* gameScreen);

@@ -9,6 +9,7 @@ class TextNidget;
 
 class PopUp : public Nidget {
 public:
+    const char* GetScreenName() const override { return "pop-up"; }
     explicit PopUp(GameResources* app);
     ~PopUp() override;
 

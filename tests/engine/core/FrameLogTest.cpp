@@ -50,3 +50,23 @@ TEST(FrameLog, AFolderOrAMissingFolderCannotBeALog) {
     EXPECT_FALSE(log.IsOpen());
     log.FrameShown(); // nothing to write to, and no harm
 }
+
+// The screens shown go in as a line of their own only when they change.
+TEST(FrameLog, NotesTheScreensShownWhenTheyChange) {
+    TempDir dir;
+    const std::string path = (dir.Path() / "frames.txt").string();
+    FrameLog log;
+    ASSERT_TRUE(log.Open(path));
+    for (const char* shown : {"", "title", "title", "title, options", "title"}) {
+        log.FrameShown();
+        log.ScreensShown(shown);
+    }
+    std::ifstream in(path);
+    std::vector<std::string> notes;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("# screens:", 0) == 0)
+            notes.push_back(line);
+    const std::vector<std::string> expected = {"# screens: ", "# screens: title",
+                                               "# screens: title, options", "# screens: title"};
+    EXPECT_EQ(notes, expected);
+}

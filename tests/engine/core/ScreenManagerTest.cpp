@@ -240,3 +240,32 @@ TEST_F(Screens, PauseAndResumeReachEveryRegisteredNidget) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"screen.OnPause", "child.OnPause",
                                                 "screen.OnResume", "child.OnResume"}));
 }
+
+namespace {
+
+// A probe with a name for the frame log's record of screens.
+class NamedScreen : public ProbeNidget {
+public:
+    NamedScreen(std::vector<std::string>* log, const char* name)
+        : ProbeNidget(log, name), name(name) {}
+    const char* GetScreenName() const override { return name; }
+    const char* name;
+};
+
+} // namespace
+
+// What a frame shows, by name: the named screens and pages that are shown,
+// in drawing order; a page under a hidden parent is not shown.
+TEST_F(Screens, DescribesTheNamedScreensShownInDrawingOrder) {
+    NamedScreen game(&log, "game"), pause(&log, "pause menu"), help(&log, "help");
+    ProbeNidget part(&log, "part");
+    game.AddChild(&part);
+    part.AddChild(&help);
+    Enter(&game);
+    Enter(&pause);
+    sm.Frame(0.0f, false);
+    EXPECT_EQ(sm.DescribeScreens(), "game, help, pause menu");
+    part.Hide();
+    pause.Hide();
+    EXPECT_EQ(sm.DescribeScreens(), "game");
+}
