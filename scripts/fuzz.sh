@@ -35,10 +35,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DZANDREL_FUZZ=ON -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF -DZANDREL_GAME=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
 
-# The CPU time of the children this script has waited for, user and system.
+# The CPU seconds (user and system) of the children this script has waited
+# for. The builtin must run in this shell, not in a subshell of its own.
 CpuSeconds() {
-  times | tail -n 1 | awk '{ split($1, u, "m"); split($2, s, "m");
-    printf "%.1f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+  times >build-fuzz/times.txt
+  awk 'NR == 2 { split($1, u, "m"); split($2, s, "m");
+    printf "%.1f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' build-fuzz/times.txt
 }
 
 rm -rf build-fuzz/seeds
@@ -59,11 +61,12 @@ for target in build-fuzz/fuzz/fuzz-*; do
   if [ -d "$kept" ]; then args+=("$kept"); fi
   if [ -d "$seeds" ]; then args+=("$seeds"); fi
   echo "fuzzing $name for ${seconds}s"
-  cpu_before="$(CpuSeconds)"
+  CpuSeconds >build-fuzz/cpu-before.txt
   "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" \
     "${args[@]}" >"build-fuzz/$name.log" 2>&1 || {
     tail -n 40 "build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
-  cpu="$(awk -v a="$(CpuSeconds)" -v b="$cpu_before" 'BEGIN { printf "%.1f", a - b }')"
+  CpuSeconds >build-fuzz/cpu-after.txt
+  cpu="$(paste build-fuzz/cpu-after.txt build-fuzz/cpu-before.txt | awk '{ printf "%.1f", $1 - $2 }')"
   grep -E "stat::number_of_executed_units" "build-fuzz/$name.log" | sed "s/^/  /" || true
   if [ "$mode" = "long" ]; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
