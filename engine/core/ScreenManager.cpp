@@ -613,9 +613,11 @@ void ScreenManager::StepSwap(float dt) {
     ClearAndDraw(dt);
 }
 
+// From the registered nidgets, not the drawing order: a screen removed at the
+// end of this frame stays in the drawing order until the next frame draws.
 std::string ScreenManager::DescribeScreens() const {
     std::string names;
-    for (const Nidget* n : m_drawOrder) {
+    for (const Nidget* n : m_registered) {
         const char* name = n->GetScreenName();
         bool shown = name != nullptr;
         for (const Nidget* a = n; shown && a != nullptr; a = a->GetParent())

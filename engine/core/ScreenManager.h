@@ -123,7 +123,8 @@ public:
     Nidget* GetCursorOwner() const { return m_cursorOwner; }
     const std::vector<Nidget*>& GetRegistered() const { return m_registered; }
     // The names of the screens and pages shown now (see
-    // Nidget::GetScreenName), in drawing order, separated by ", ".
+    // Nidget::GetScreenName), in the order they were registered, separated
+    // by ", ".
     std::string DescribeScreens() const;
     const std::vector<Nidget*>& GetDrawOrder() const { return m_drawOrder; }
     bool IsTransitionActive() const { return m_transitionActive; }

@@ -166,6 +166,13 @@ Nidget* MainMenu::NextScreen() const {
 
 // The menu has faded out: the next screen replaces it and fades in.
 void MainMenu::EnterNext() {
+    // The menu may have left the screen while it faded (an earlier choice
+    // went ahead): this choice comes too late and goes nowhere.
+    if (m_manager == nullptr) {
+        m_leaving = false;
+        SetAlpha(1.0f);
+        return;
+    }
     Nidget* next = m_next = NextScreen();
     if (next == nullptr) {
         m_leaving = false;
@@ -185,9 +192,12 @@ void MainMenu::EnterNext() {
     SetAlpha(1.0f);
 }
 
+// Only the end of its own fade frees the menu for another choice: the music
+// and the next screen of an earlier choice may end while a new fade runs.
 void MainMenu::OnTweenDone(int tag) {
     if (tag == TAG_FadedOut) {
         EnterNext();
+        m_busy = false;
     } else if (tag == TAG_MusicFaded) {
         if (SoundEngine* engine = m_app->GetSoundEngine())
             engine->StopMusic();
@@ -197,7 +207,6 @@ void MainMenu::OnTweenDone(int tag) {
         if (m_next != nullptr)
             m_next->Enable();
     }
-    m_busy = false;
 }
 
 void MainMenu::OnShow() {

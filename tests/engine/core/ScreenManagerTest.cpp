@@ -255,8 +255,9 @@ public:
 } // namespace
 
 // What a frame shows, by name: the named screens and pages that are shown,
-// in drawing order; a page under a hidden parent is not shown.
-TEST_F(Screens, DescribesTheNamedScreensShownInDrawingOrder) {
+// in the order they were registered; a page under a hidden parent is not
+// shown, nor a screen removed.
+TEST_F(Screens, DescribesTheNamedScreensShown) {
     NamedScreen game(&log, "game"), pause(&log, "pause menu"), help(&log, "help");
     ProbeNidget part(&log, "part");
     game.AddChild(&part);
@@ -266,6 +267,8 @@ TEST_F(Screens, DescribesTheNamedScreensShownInDrawingOrder) {
     sm.Frame(0.0f, false);
     EXPECT_EQ(sm.DescribeScreens(), "game, help, pause menu");
     part.Hide();
-    pause.Hide();
+    EXPECT_EQ(sm.DescribeScreens(), "game, pause menu");
+    sm.RemoveScreen(&pause);
+    sm.ApplyPending();
     EXPECT_EQ(sm.DescribeScreens(), "game");
 }

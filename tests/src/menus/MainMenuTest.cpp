@@ -48,6 +48,30 @@ TEST_F(MainMenuFlow, RelaxedModeFadesTheMenuOutAndStartsAGame) {
     EXPECT_FALSE(game->IsDisabled());
 }
 
+// Back on the title at once after a choice (as fast as a bot can be), the
+// earlier choice's next screen ends its fade-in while the menu fades out
+// for a new choice: that must not free the menu for a third choice, whose
+// fade would end after the menu has left the screen (it crashed the game).
+TEST_F(MainMenuFlow, AnEarlierChoiceEndingItsFadeDoesNotLetAThirdChoiceIn) {
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Relaxed));
+    for (int i = 0; i < 100 && !manager->IsRegistered(game); ++i)
+        Frame();
+    manager->RemoveAllScreens(); // the game fades in off screen for 0.75 s
+    manager->AddScreen(menu);
+    manager->ApplyPending();
+    Run(0.4f);
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Arcade)); // fades out for 0.5 s
+    for (int i = 0; i < 100 && game->IsDisabled(); ++i)
+        Frame();
+    ASSERT_FALSE(game->IsDisabled());
+    ASSERT_TRUE(manager->IsRegistered(menu)) << "still fading for Arcade";
+    ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Puzzle));
+    Run(1.0f);
+    EXPECT_TRUE(manager->IsRegistered(game));
+    EXPECT_FALSE(manager->IsRegistered(menu));
+    EXPECT_EQ(game->GetMode(), MODE_Arcade);
+}
+
 TEST_F(MainMenuFlow, QuitAsksFirstAndNoGivesEveryButtonBack) {
     ClickCentreOf(menu->GetButton(MainMenu::BUTTON_Quit));
     QuitMenu* quit = menu->GetQuitMenu();
