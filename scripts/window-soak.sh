@@ -57,8 +57,11 @@ start() {
   pid=$!
 }
 window_id() { xdotool search --pid "$pid" --name '^Zandrel$' 2>/dev/null | head -1 || true; }
-# After the game ends: no sanitizer finding, and the player's files whole.
+# After the game ends with this status: it ended as the game ends (0, or 1
+# when a signal ended its start), with no sanitizer finding, and the
+# player's files are whole.
 check_end() {
+  [ "$1" = 0 ] || [ "$1" = 1 ] || fail "the game ended with status $1"
   grep -qE "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$work/game.log" &&
     fail "a sanitizer finding"
   local file size
@@ -105,18 +108,59 @@ act() {
   actions=$((actions + 1))
 }
 
+# A move on the wheel: a drag from a block, around the centre (a turn) or
+# along its radius (a slide). Used in the play spells, which keep a game
+# going long enough to reach its end, its summaries and the high score entry.
+play_move() {
+  local angle radius x y dx dy
+  angle=$(random 628)
+  radius=$((90 + $(random 200)))
+  x=$(awk -v a="$angle" -v r="$radius" 'BEGIN { printf "%d", 512 + r * cos(a / 100) }')
+  y=$(awk -v a="$angle" -v r="$radius" 'BEGIN { printf "%d", 384 + r * sin(a / 100) }')
+  if [ "$(random 2)" = 0 ]; then # around: a step at right angles to the radius
+    dx=$(awk -v a="$angle" -v x="$x" 'BEGIN { printf "%d", x - 70 * sin(a / 100) }')
+    dy=$(awk -v a="$angle" -v y="$y" 'BEGIN { printf "%d", y + 70 * cos(a / 100) }')
+  else # along the radius, out or in
+    dx=$(awk -v a="$angle" -v x="$x" 'BEGIN { printf "%d", x + 60 * cos(a / 100) }')
+    dy=$(awk -v a="$angle" -v y="$y" 'BEGIN { printf "%d", y + 60 * sin(a / 100) }')
+  fi
+  xdotool mousemove "$x" "$y" sleep 0.05 mousedown 1 sleep 0.05 \
+    mousemove "$dx" "$dy" sleep 0.15 mouseup 1
+  # What a game shows between moves (banners, summaries, the end) is passed
+  # with a click or Return now and then.
+  [ "$(random 8)" = 0 ] && xdotool key Return
+  actions=$((actions + 1))
+}
+# Every third minute is a play spell of 90 s: from the title (where the
+# click lands on a mode's button), past the help, then moves.
+playing() { [ $(((SECONDS - begin) % 180)) -ge 90 ]; }
+spell_start=-1
+
 start
 begin=$SECONDS
 last_sample=0
 while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
   if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" || true
-    check_end
+    status=0
+    wait "$pid" || status=$?
+    check_end "$status"
     start
     sleep 3
   fi
   answer_boxes
-  act || true
+  if playing; then
+    if [ "$spell_start" -lt 0 ]; then
+      spell_start=$SECONDS
+      local_rows=(55 148 240)
+      xdotool mousemove 790 "${local_rows[$(random 3)]}" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+      sleep 4
+      xdotool key Escape # a first game's help page
+    fi
+    play_move || true
+  else
+    spell_start=-1
+    act || true
+  fi
   if [ $((SECONDS - last_sample)) -ge 10 ] && kill -0 "$pid" 2>/dev/null; then
     last_sample=$SECONDS
     echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ' || true) $restarts" >>"$rss_log"
@@ -128,9 +172,10 @@ kill -TERM "$pid" 2>/dev/null || true
 # the steps of its start.
 for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM within 15 s"
-wait "$pid" || true
+status=0
+wait "$pid" || status=$?
 pid=""
-check_end
+check_end "$status"
 echo "window soak: $minutes min, $actions actions, $restarts starts, no sanitizer finding"
 echo "screens shown (frame-log entries into each, over every start):"
 cat "$work"/frames-*.log | sed -n 's/^# screens: //p' | tr ',' '\n' | sed 's/^ *//; /^$/d' |
