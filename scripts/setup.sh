@@ -14,10 +14,12 @@ GAME_PACKAGES=(
   libcairo2-dev libfontconfig-dev fontconfig
   fonts-comfortaa fonts-leckerli-one fonts-yanone-kaffeesatz
 )
-# What the tests and checks need besides.
+# What the tests and checks need besides. SDL's message boxes on X11 draw
+# with the X server's core fonts: without xfonts-base a virtual display has
+# none, no box can be shown, and the tests of the real game's boxes fail.
 TEST_PACKAGES=(
   git googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format cppcheck python3
-  xvfb xauth xdotool x11-utils fonts-dejavu-core imagemagick
+  xvfb xauth xdotool x11-utils xfonts-base fonts-dejavu-core imagemagick
   desktop-file-utils appstream groff-base dpkg-dev
 )
 # Fuzzing and looking at the game by hand: installed when the distribution has
