@@ -46,3 +46,12 @@ uint32_t GlWindow::ReadPixel(int x, int y) const {
 void GlWindow::Swap() const {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
+
+void GlWindow::UseWindowUnits(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 1, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}

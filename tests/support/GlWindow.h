@@ -15,6 +15,9 @@ public:
     uint32_t ReadPixel(int x, int y) const;
     // Shows the back buffer, as a game's frame ends.
     void Swap() const;
+    // Draws on the whole width x height viewport in window units, as the
+    // game does: x and y from 0 to 1 from the top-left corner.
+    static void UseWindowUnits(int width, int height);
 
 private:
     GlWindow(int width, int height);

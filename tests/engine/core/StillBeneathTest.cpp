@@ -94,12 +94,7 @@ class RegionCopyOnScreen : public ::testing::Test {
 public:
     RegionCopyOnScreen() {
         GlWindow::Get(kW, kH);
-        glViewport(0, 0, kW, kH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 1, 1, 0, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GlWindow::UseWindowUnits(kW, kH);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_TEXTURE_2D);
