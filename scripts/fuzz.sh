@@ -4,7 +4,8 @@
 # fuzz/corpus. "smoke" runs each for a few seconds (the test command does
 # this); "long SECONDS" runs each for longer, then minimises what it found
 # into fuzz/corpus (files of at most 4 KB, so the kept corpus stays small)
-# and writes each target's executions and findings to build-fuzz/summary.txt.
+# and writes each target's executions and findings to a summary.txt in its
+# working directory, build-fuzz/run-PID.
 # A long run also adds a line per target to fuzz/corpus/ledger.txt (date,
 # target, CPU seconds, executions, findings), so the time each reader has been
 # fuzzed adds up across runs; "ledger" prints those totals.
@@ -31,22 +32,30 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZANDREL_FUZZ=ON -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF -DZANDREL_GAME=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" >/dev/null
+# Two runs may share build-fuzz (one per core, each with its own targets):
+# the build is done under a lock, and each run keeps its working files in a
+# directory of its own.
+mkdir -p build-fuzz
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZANDREL_FUZZ=ON -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF -DZANDREL_GAME=OFF >/dev/null
+  cmake --build build-fuzz -j"$(nproc)" >/dev/null
+) 9>build-fuzz/build.lock
+run="build-fuzz/run-$$"
+rm -rf "$run" && mkdir -p "$run"
+trap 'rm -rf "$run/seeds"' EXIT
 
 # The CPU seconds (user and system) of the children this script has waited
 # for. The builtin must run in this shell, not in a subshell of its own.
 CpuSeconds() {
-  times >build-fuzz/times.txt
+  times >"$run/times.txt"
   awk 'NR == 2 { split($1, u, "m"); split($2, s, "m");
-    printf "%.1f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' build-fuzz/times.txt
+    printf "%.1f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$run/times.txt"
 }
 
-rm -rf build-fuzz/seeds
-build-fuzz/fuzz/make-fuzz-seeds build-fuzz/seeds
+build-fuzz/fuzz/make-fuzz-seeds "$run/seeds"
 
-[ "$mode" = "long" ] && : >build-fuzz/summary.txt
 for target in build-fuzz/fuzz/fuzz-*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
@@ -56,23 +65,23 @@ for target in build-fuzz/fuzz/fuzz-*; do
   corpus="build-fuzz/corpus/$name"
   kept="fuzz/corpus/${name#fuzz-}"
   mkdir -p "$corpus"
-  seeds="build-fuzz/seeds/${name#fuzz-}"
+  seeds="$run/seeds/${name#fuzz-}"
   args=("$corpus")
   if [ -d "$kept" ]; then args+=("$kept"); fi
   if [ -d "$seeds" ]; then args+=("$seeds"); fi
   echo "fuzzing $name for ${seconds}s"
-  CpuSeconds >build-fuzz/cpu-before.txt
+  CpuSeconds >"$run/cpu-before.txt" # not $(...): times must run in this shell
   "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" \
     "${args[@]}" >"build-fuzz/$name.log" 2>&1 || {
     tail -n 40 "build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
-  CpuSeconds >build-fuzz/cpu-after.txt
-  cpu="$(paste build-fuzz/cpu-after.txt build-fuzz/cpu-before.txt | awk '{ printf "%.1f", $1 - $2 }')"
+  CpuSeconds >"$run/cpu-after.txt"
+  cpu="$(paste "$run/cpu-after.txt" "$run/cpu-before.txt" | awk '{ printf "%.1f", $1 - $2 }')"
   grep -E "stat::number_of_executed_units" "build-fuzz/$name.log" | sed "s/^/  /" || true
   if [ "$mode" = "long" ]; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
     findings="$(find build-fuzz -maxdepth 1 -name "$name-*" | wc -l)"
     echo "$name: $runs executions in ${seconds}s (${cpu} CPU-s), $findings findings" \
-      >>build-fuzz/summary.txt
+      >>"$run/summary.txt"
     echo "$(date -u +%F) ${name#fuzz-} $cpu $runs $findings" >>"$ledger"
     # The kept corpus: what covers the most, minimised, small files only.
     rm -rf "$kept.new" && mkdir -p "$kept.new"
