@@ -8,6 +8,10 @@
 #include <csignal>
 #include <pthread.h>
 #include <thread>
+#include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/prctl.h>
 #endif
 
 namespace {
@@ -17,6 +21,7 @@ struct EndState {
     std::function<void()> lastWords;
     bool inBox = false;
     bool installed = false;
+    int forkingPid = 0; // the process that last forked, for its child
     std::atomic<int> requested{0};
 };
 
@@ -62,6 +67,24 @@ void Watch() {
     }
 }
 
+// A process forked by the game (SDL draws its message boxes on X11 in one)
+// would inherit the blocked signals, and without the watching thread it
+// could not be asked to end: it takes them as any process does, and ends
+// with the game, so that a box is never left behind on the desktop.
+void BeforeFork() {
+    State().forkingPid = getpid();
+}
+
+void InForkedChild() {
+    const sigset_t set = EndSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+#ifdef __linux__
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != State().forkingPid)
+        _exit(1); // the parent ended before the line above
+#endif
+}
+
 #endif
 
 } // namespace
@@ -74,6 +97,7 @@ void EndSignals::Install() {
     state.installed = true;
     const sigset_t set = EndSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    pthread_atfork(BeforeFork, nullptr, InForkedChild);
     std::thread(Watch).detach();
 #endif
 }

@@ -3,7 +3,7 @@
 # it within seconds, leaving it as a close of its window does (a clean exit,
 # after the saving a close does); and while a message box waits for an answer
 # (the software-renderer question), the box is a child of the game's window
-# and the signal still ends the game at once.
+# and the signal still ends the game at once, box and all.
 #   signals-test.sh GAME
 set -euo pipefail
 game="$1"
@@ -52,6 +52,13 @@ xprop -id "$box" WM_TRANSIENT_FOR | grep -q 'window id #' ||
   fail "the box is not a child of the game's window"
 end_with TERM
 [ "$status" = 1 ] || fail "a start ended at the question ended with $status, not 1"
+# The box is drawn by a process of its own (SDL forks one on X11): it goes
+# with the game, not left on the desktop for ever.
+for _ in $(seq 1 20); do
+  [ -z "$(question)" ] && break
+  sleep 0.1
+done
+[ -z "$(question)" ] || fail "the question stayed on screen after the game ended"
 
 for signal in TERM INT HUP; do
   # Any renderer: the question, if it comes, is answered Yes with Return.
