@@ -159,6 +159,9 @@ void TovApp::RunIteration() {
         return;
     }
     m_frameTimer.Reset();
+    BeforeFrame();
+    if (m_quit)
+        return;
     const bool drawn = !m_paused || m_oneFrameWhilePaused;
     if (drawn) {
         m_oneFrameWhilePaused = false;

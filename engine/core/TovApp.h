@@ -46,6 +46,10 @@ public:
     virtual void AcceptRenderer(const std::string& renderer) { (void)renderer; }
     virtual void Resize(int w, int h);
     virtual bool InitGL();
+    // Work the game does a piece at a time between frames (loading behind a
+    // splash picture, say): called before each frame is drawn. It may end the
+    // loop by asking to quit.
+    virtual void BeforeFrame() {}
     // Records every frame shown into the file at path (see FrameLog); false
     // when it cannot be written.
     bool OpenFrameLog(const std::string& path) { return m_frameLog.Open(path); }

@@ -40,6 +40,8 @@ void FadeInPictureNidget::Update(float dt) {
         m_brightness -= dt * m_speed;
         if (m_brightness < 0.0f) {
             m_brightness = 0.0f;
+            if (IsNextHeld())
+                break; // black until the next screen is ready
             m_state = STATE_FadingIn;
             ReplaceByNext();
         }
@@ -55,6 +57,6 @@ void FadeInPictureNidget::Draw(float) {
 void FadeInPictureNidget::MouseUp(int) {
     if (m_state != STATE_FadingOut)
         m_state = STATE_FadingOut;
-    else
+    else if (!IsNextHeld())
         ReplaceByNext();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // A full-window picture that fades in from black, holds, fades out to black
 // and then replaces itself by the next screen. A click skips the hold; a
-// second click skips the fade-out.
+// second click skips the fade-out. The next screen may be made while the
+// picture shows (a game loading behind its splash): until it is ready, the
+// picture waits in black after its fade-out.
 #include "widgets/PictureNidget.h"
+
+#include <functional>
 
 class FadeInPictureNidget : public PictureNidget {
 public:
@@ -10,6 +14,8 @@ public:
 
     FadeInPictureNidget();
     void Configure(float speed, float holdTime, Nidget* next);
+    // While busy says true, the next screen is not shown.
+    void HoldNextWhile(std::function<bool()> busy) { m_busy = std::move(busy); }
 
     void Update(float dt) override;
     void Draw(float dt) override;
@@ -20,6 +26,7 @@ public:
 
 private:
     void ReplaceByNext();
+    bool IsNextHeld() const { return m_busy && m_busy(); }
 
     float m_speed = 1.0f;
     float m_holdTime = 3.0f;
@@ -27,4 +34,5 @@ private:
     float m_holdTimer = 0.0f;
     int m_state = STATE_FadingIn;
     Nidget* m_next = nullptr;
+    std::function<bool()> m_busy;
 };

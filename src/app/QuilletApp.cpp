@@ -100,40 +100,30 @@ void QuilletApp::OnQuit() {
     SaveDesktopSettings();
 }
 
-void QuilletApp::Init() {
-    UsePlayerFolder();
-    UseDesktopSettings();
-    LoadEarlyOptions();
-    TovApp::Init();
-    if (m_quit)
-        return;
-    InitPuzzles();
-    LoadPuzzles();
-    LoadSharedSounds();
-    // After one missing picture or font, one box is enough: the screens
-    // would only ask for more of what is missing. A signal asking the game
-    // to end stops the start between its steps, not only once it runs.
-    if (EndRequested() || !LoadResources() || EndRequested())
-        return;
-    CreateScreens();
-    m_started = true;
-}
-
-bool QuilletApp::EndRequested() {
-    if (EndSignals::Requested() != 0)
-        m_quit = true;
-    return m_quit;
-}
-
 void QuilletApp::CreateScreens() {
-    m_mainMenu = std::make_unique<MainMenu>();
+    CreateSplash();
+    CreateMenus();
+    GetScreenManager()->Register(m_splash.get());
+}
+
+// The splash picture, which hands over to the title menu (made, not yet
+// built, so that the splash can point at it before the rest is loaded).
+void QuilletApp::CreateSplash() {
+    if (m_mainMenu == nullptr)
+        m_mainMenu = std::make_unique<MainMenu>();
     m_splash = std::make_unique<FadeInPictureNidget>();
     m_splash->SetPosition(0, 0);
     m_splash->SetSize(m_logicalWidth, m_logicalHeight);
     m_splash->Configure(1.0f, 3.0f, m_mainMenu.get());
+    m_splash->HoldNextWhile([this] { return !IsLoaded(); });
     m_splash->Init();
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0.25f, 0.25f};
     m_splash->SetImage(".\\data\\splash_1024x768.jpg", u, v);
+}
+
+void QuilletApp::CreateMenus() {
+    if (m_mainMenu == nullptr)
+        m_mainMenu = std::make_unique<MainMenu>();
     m_mainMenu->Create(this);
     m_puzzleSelectMenu = std::make_unique<PuzzleSelectMenu>();
     m_puzzleSelectMenu->Create(this);
@@ -155,7 +145,6 @@ void QuilletApp::CreateScreens() {
     m_playScreen = m_gameScreen.get();
     LoadOptions();
     TellUnreadFiles();
-    GetScreenManager()->Register(m_splash.get());
 }
 
 void QuilletApp::LoadSharedSounds() {
@@ -176,16 +165,16 @@ std::string QuilletApp::WhereDataWasSought() {
     return "\n\nThe game's data was looked for in " + DataFolder::Get() + ".";
 }
 
-bool QuilletApp::LoadTextures() {
-    for (int i = 0; i < TEX_Count; ++i) {
-        const char* name = gTextureNames[kPictureCount + i];
-        if (m_textures[i].Load(name))
-            continue;
+bool QuilletApp::LoadTexture(int index) {
+    const char* name = gTextureNames[kPictureCount + index];
+    if (!m_textures[index].Load(name)) {
         m_platform->MessageBox(MessageBoxRequest{name + WhereDataWasSought(), "Missing Texture",
                                                  MessageBoxButtons::Ok, MessageBoxIcon::Warning});
         m_quit = true;
         return false;
     }
+    if (index == TEX_Icons)
+        GetScreenManager()->SetCursorTexture(&m_textures[TEX_Icons]);
     return true;
 }
 
@@ -198,29 +187,39 @@ bool QuilletApp::FontFailed(const char* path, const std::string& reason) {
 }
 
 bool QuilletApp::LoadFonts() {
-    m_fontScale = FontScale();
-    if (!m_bitmapFont.InitBitmap(kBitmapFontPicture, kBitmapFontTable, m_fontScale))
+    for (int i = 0; i < kFontCount; ++i)
+        if (!LoadFont(i))
+            return false;
+    return true;
+}
+
+// The bitmap font, then the two TrueType fonts, made at the window's scale.
+bool QuilletApp::LoadFont(int index) {
+    if (index == 0) {
+        m_fontScale = FontScale();
+        if (m_bitmapFont.InitBitmap(kBitmapFontPicture, kBitmapFontTable, m_fontScale))
+            return true;
         return FontFailed((std::string(kBitmapFontPicture) + " with " + kBitmapFontTable).c_str(),
                           "Its picture (a 32-bit TGA) or its table cannot be read.");
+    }
     const struct {
         NFont* font;
         const char* path;
         int size;
     } trueType[] = {{&m_smallFont, kSmallFont, kSmallFontSize},
                     {&m_largeFont, kLargeFont, kLargeFontSize}};
-    for (const auto& f : trueType) {
-        try {
-            f.font->Init(f.path, f.size, m_fontScale);
-        } catch (const std::runtime_error& e) {
-            return FontFailed(f.path, e.what());
-        }
+    const auto& f = trueType[index - 1];
+    try {
+        f.font->Init(f.path, f.size, m_fontScale);
+    } catch (const std::runtime_error& e) {
+        return FontFailed(f.path, e.what());
     }
     return true;
 }
 
 bool QuilletApp::LoadResources() {
-    if (!LoadTextures())
-        return false;
-    GetScreenManager()->SetCursorTexture(&m_textures[TEX_Icons]);
+    for (int i = 0; i < TEX_Count; ++i)
+        if (!LoadTexture(i))
+            return false;
     return LoadFonts();
 }

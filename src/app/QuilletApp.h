@@ -11,7 +11,9 @@
 #include "media/CTexture.h"
 #include "media/NFont.h"
 #include <AL/al.h>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class FadeInPictureNidget;
 class GameScreen;
@@ -27,6 +29,12 @@ public:
     explicit QuilletApp(std::unique_ptr<Platform> platform = nullptr);
     ~QuilletApp() override;
     void Init() override;
+    // Show the splash first and load the rest behind it, between frames (the
+    // game as started from the command line); otherwise Init loads it all.
+    void LoadBehindSplash() { m_loadBehindSplash = true; }
+    // Everything the start loads is in and every screen is made.
+    bool IsLoaded() const;
+    void BeforeFrame() override;
     // A name being typed for a high score, or options being changed, are
     // kept when the window closes.
     void OnQuit() override;
@@ -54,6 +62,8 @@ public:
 
     // Builds every screen once and registers the splash picture.
     void CreateScreens();
+    void CreateSplash();
+    void CreateMenus();
 
     // The screen the game is played on, and whether something else is up
     // beside it (a menu or a pop-up), which holds the game. Tests may play on
@@ -118,8 +128,14 @@ protected:
     ALuint m_soundBuffers[kSoundCount] = {};
 
 private:
-    bool LoadTextures();
+    // One shared texture (the cursor's is set as soon as it is in); false,
+    // after a box, when it cannot be read.
+    bool LoadTexture(int index);
+    void MakeStartSteps();
+    bool RunStartStep();
     bool LoadFonts();
+    static constexpr int kFontCount = 3;
+    bool LoadFont(int index);
     // Screen pixels per pixel of the game's own 768-line frame.
     float FontScale() const;
     void SaveDesktopSettings();
@@ -145,4 +161,7 @@ private:
     DesktopSettings m_desktop;
     ComfortOptions m_comfort;
     float m_fontScale = 1.0f;
+    bool m_loadBehindSplash = false;
+    std::vector<std::function<bool()>> m_startSteps;
+    size_t m_nextStartStep = 0;
 };

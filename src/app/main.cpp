@@ -49,6 +49,7 @@ int Play(const CommandLine& line) {
     }
     if (line.fullscreen)
         app->ForceWindowMode(*line.fullscreen);
+    app->LoadBehindSplash();
     app->Init();
     app->Run();
     return app->HasStarted() ? 0 : 1;
