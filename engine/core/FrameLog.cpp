@@ -1,5 +1,7 @@
 #include "core/FrameLog.h"
 
+#include "platform/ProcessMemory.h"
+
 namespace {
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
@@ -28,6 +30,8 @@ void FrameLog::FrameShown() {
     const double cpuMs = 1000.0 * static_cast<double>(cpu - m_lastCpu) / CLOCKS_PER_SEC;
     m_out << ++m_frames << ' ' << Milliseconds(now - m_opened) << ' '
           << Milliseconds(now - m_lastFrame) << ' ' << cpuMs << std::endl; // kept if killed
+    if (m_frames == 1)
+        m_out << "# peak-memory-kb: " << PeakResidentKilobytes() << std::endl;
     m_lastFrame = now;
     m_lastCpu = cpu;
 }

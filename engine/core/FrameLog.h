@@ -3,7 +3,8 @@
 // per frame with its number, the wall time since the log was opened, and
 // the wall time and process CPU time (every thread's, the rasteriser's too)
 // the frame took since the one before. The first frame's CPU counts from the
-// start of the process, so its line says what starting cost.
+// start of the process, so its line says what starting cost; the line after
+// it says the process's peak memory by then ("# peak-memory-kb: N").
 #include <chrono>
 #include <ctime>
 #include <fstream>

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-TEST(FrameLog, WritesALinePerFrameWithItsTimes) {
+TEST(FrameLog, WritesALinePerFrameWithItsTimesAndTheStartsMemory) {
     TempDir dir;
     const std::string path = (dir.Path() / "frames.txt").string();
     FrameLog log;
@@ -37,6 +37,12 @@ TEST(FrameLog, WritesALinePerFrameWithItsTimes) {
         EXPECT_GE(cpu, 0.0);
         if (frame == 1) {
             EXPECT_GT(cpu, 0.0); // the start of the process counts
+            // and what it took in memory, in kilobytes
+            std::string memory;
+            ASSERT_TRUE(std::getline(in, memory));
+            const std::string key = "# peak-memory-kb: ";
+            ASSERT_EQ(memory.rfind(key, 0), 0u) << memory;
+            EXPECT_GT(std::stol(memory.substr(key.size())), 1000);
         }
         lastSince = since;
     }
