@@ -24,6 +24,11 @@ public:
     // Lets its own picture go (a splash shown once); it is read again if the
     // picture is drawn again.
     void ReleaseImage();
+    // Reads a picture set to be read when first drawn, now.
+    void Preload() {
+        if (!m_textureReady)
+            LoadImage();
+    }
     void SetTexture(CTexture* texture, const float u[4], const float v[4]);
     CTexture* GetTexture() const { return m_texture; }
     // The picture is the first thing drawn on the cleared (transparent

@@ -6,6 +6,7 @@
 // everything in Init instead.
 #include "QuilletApp.h"
 
+#include "MainMenu.h"
 #include "Puzzles.h"
 #include "core/ScreenManager.h"
 #include "platform/EndSignals.h"
@@ -67,6 +68,13 @@ void QuilletApp::MakeStartSteps() {
         CreateMenus();
         return true;
     });
+    // Behind the splash, the title's picture and track are read too, so the
+    // handover to the title does not stall on them.
+    if (m_loadBehindSplash)
+        m_startSteps.push_back([this] {
+            m_mainMenu->Preload();
+            return true;
+        });
 }
 
 bool QuilletApp::RunStartStep() {

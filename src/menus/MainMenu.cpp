@@ -111,16 +111,24 @@ void MainMenu::Update(float) {
     KeepMusicPlaying();
 }
 
+void MainMenu::Preload() {
+    m_background->Preload();
+    ReadMusic();
+}
+
+bool MainMenu::ReadMusic() {
+    if (m_music.empty())
+        if (auto data = LoadDataFile(kTitleMusic))
+            m_music = std::move(*data);
+    return !m_music.empty();
+}
+
 void MainMenu::KeepMusicPlaying() {
     SoundEngine* engine = m_app->GetSoundEngine();
     if (engine == nullptr || !engine->IsMusicStopped())
         return;
-    if (m_music.empty()) {
-        if (auto data = LoadDataFile(kTitleMusic))
-            m_music = std::move(*data);
-        else
-            return; // tried again next frame
-    }
+    if (!ReadMusic())
+        return; // tried again next frame
     engine->SetMusicFade(1.0f);
     engine->PlayMusic(m_music.data(), m_music.size());
 }

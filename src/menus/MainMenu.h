@@ -31,6 +31,10 @@ public:
     ~MainMenu() override;
 
     void Create(MenuHost* app);
+    // Reads the background picture and the title track now, so that the
+    // first frame of the title does not wait for them (the game does this
+    // behind its splash).
+    void Preload();
     void Draw(float dt) override;
     bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
@@ -42,6 +46,8 @@ public:
 
     Button* GetButton(int i) const { return m_buttons[i]; }
     QuitMenu* GetQuitMenu() const { return m_quitMenu; }
+    PictureNidget* GetBackground() const { return m_background; }
+    bool HasMusicRead() const { return !m_music.empty(); }
     Nidget* GetSparkleHolder() const { return m_sparkleHolder; }
     int GetSparkleCount() const { return m_sparkleCount; }
     bool IsLeaving() const { return m_leaving; }
@@ -50,6 +56,7 @@ private:
     static void SparkleGone(void* menu);
     void AddSparkle();
     void KeepMusicPlaying();
+    bool ReadMusic();
     Nidget* NextScreen() const;
     void EnterNext();
 

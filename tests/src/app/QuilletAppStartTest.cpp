@@ -11,6 +11,7 @@
 #include "media/DataFolder.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/FadeInPictureNidget.h"
+#include "widgets/PictureNidget.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +53,7 @@ protected:
 
 TEST_F(StartBehindSplash, TheSplashShowsFirstAndWaitsForTheTitle) {
     WriteGameData(dir);
+    dir.Write("sound/titlemusic.ogg", std::vector<uint8_t>(64, 'x')); // read, not played
     auto app = Start();
     ASSERT_TRUE(boxes.empty()) << boxes[0].text;
     ScreenManager* manager = app->GetScreenManager();
@@ -77,6 +79,9 @@ TEST_F(StartBehindSplash, TheSplashShowsFirstAndWaitsForTheTitle) {
     for (int i = 0; i < 1000 && !app->IsLoaded(); ++i)
         Frames(*app, 1);
     ASSERT_TRUE(app->IsLoaded());
+    // The title's picture and track were read behind the splash too.
+    EXPECT_NE(app->GetMainMenu()->GetBackground()->GetTexture(), nullptr);
+    EXPECT_TRUE(app->GetMainMenu()->HasMusicRead());
     Frames(*app, 1);
     EXPECT_FALSE(manager->IsRegistered(app->GetSplash()));
     EXPECT_TRUE(manager->IsRegistered(app->GetMainMenu()));
