@@ -7,7 +7,10 @@
 # player's three files are whole. Any sanitizer finding, a file left damaged
 # or a game that stops answering fails it. It prints the restarts, the
 # actions, the screens the game showed (from its frame logs) and each
-# start's memory a minute in and at its end. Not part of every test run: CTest runs it under the
+# start's memory a minute in and at its end. Every twelve minutes (the first
+# after a minute and a half) it solves the first puzzle on fresh puzzles
+# (the puzzle menu's pop-up), plays an Arcade game to its end, enters the
+# high score by the keyboard and plays on for five minutes in Relaxed Mode. Not part of every test run: CTest runs it under the
 # label "long", on the game built with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/.
 # Usage: scripts/window-soak.sh [minutes] [game]   (needs an X display)
@@ -136,6 +139,130 @@ play_move() {
 playing() { [ $(((SECONDS - begin) % 180)) -ge 90 ]; }
 spell_start=-1
 
+# The running game's RSS every 10 s: seconds into the soak, kB, start.
+sample_memory() {
+  if [ $((SECONDS - last_sample)) -ge 10 ] && kill -0 "$pid" 2>/dev/null; then
+    last_sample=$SECONDS
+    echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ' || true) $restarts" >>"$rss_log"
+  fi
+}
+# The screens the running game showed last, from its frame log.
+last_screens() { sed -n 's/^# screens: //p' "$work/frames-$restarts.log" 2>/dev/null | tail -1; }
+# Waits until the game shows a screen whose name holds $1, answering boxes;
+# false when $2 seconds pass or the game ends first.
+wait_for() {
+  local t0=$SECONDS
+  until last_screens | grep -q "$1"; do
+    kill -0 "$pid" 2>/dev/null && [ $((SECONDS - t0)) -lt "$2" ] || return 1
+    answer_boxes
+    sample_memory
+    sleep 0.5
+  done
+}
+click() { xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
+# A drag around the centre along ring radius $3 from angle $1 to $2 (degrees,
+# clockwise on the screen), through points a sixth of the way apart.
+drag_around() {
+  local i x y
+  for i in 0 1 2 3 4 5 6; do
+    x=$(awk -v f="$1" -v t="$2" -v r="$3" -v i="$i" 'BEGIN { printf "%d", 512 + r * cos((f + (t - f) * i / 6) * 3.14159 / 180) }')
+    y=$(awk -v f="$1" -v t="$2" -v r="$3" -v i="$i" 'BEGIN { printf "%d", 384 + r * sin((f + (t - f) * i / 6) * 3.14159 / 180) }')
+    xdotool mousemove "$x" "$y" sleep 0.08
+    [ "$i" = 0 ] && xdotool mousedown 1 sleep 0.1
+  done
+  xdotool sleep 0.1 mouseup 1
+}
+# The first puzzle solved on a fresh puzzles file: its one move turns the
+# middle ring a notch clockwise. Solving it opens two more, which the puzzle
+# menu announces in its pop-up; then back to the title.
+first_puzzle() {
+  click 790 240
+  wait_for "puzzle menu" 20 || fail "the puzzle menu did not show"
+  sleep 1
+  click 88 266
+  wait_for "Puzzle game" 20 || fail "the first puzzle did not start"
+  sleep 2
+  click 432 682 # the help's Skip
+  sleep 1
+  drag_around 200 320 100
+  wait_for "level summary" 20 || fail "the first puzzle's one move did not solve it"
+  local t0=$SECONDS
+  until last_screens | grep -q "pop-up"; do
+    [ $((SECONDS - t0)) -lt 30 ] || fail "no pop-up after the first puzzle"
+    click 512 600
+    sleep 3
+  done
+  puzzle_popups=$((puzzle_popups + 1))
+  xdotool key Return sleep 0.5 key Return # the focus shown, then taken
+  wait_for "^puzzle menu$" 10 || fail "the pop-up did not close"
+  click 740 666 # Back
+  wait_for "^title$" 20 || fail "Back did not lead to the title"
+  sleep 1
+}
+# On a start of its own, with the puzzles as new: the first puzzle solved,
+# then an Arcade game played to its end (and then five minutes of a Relaxed
+# game on the same start): a minute of moves,
+# then none until the meter runs dry ("game over"); the score goes into the
+# table as "SOAK" by the keyboard, and must be in scores.bin after.
+arcade_to_the_end() {
+  kill -TERM "$pid" 2>/dev/null || true
+  local status=0
+  wait "$pid" || status=$?
+  check_end "$status"
+  rm -f "$saves/puzzles.bin"
+  start
+  wait_for title 60 || fail "no title screen within a minute of a start"
+  sleep 1
+  first_puzzle
+  click 790 148
+  wait_for "Arcade game" 20 || fail "Arcade Mode did not start"
+  sleep 2
+  xdotool key Escape sleep 1 key Escape # the first game's help
+  local t0=$SECONDS
+  while [ $((SECONDS - t0)) -lt 60 ]; do
+    play_move || true
+    sample_memory
+    sleep 0.2
+  done
+  t0=$SECONDS
+  until last_screens | grep -q "high score entry"; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended during the Arcade game"
+    [ $((SECONDS - t0)) -lt 600 ] || fail "the Arcade game did not end within 10 minutes"
+    last_screens | grep -q "game over" && click 512 700
+    answer_boxes
+    sample_memory
+    sleep 3
+  done
+  sleep 1
+  xdotool key s sleep 0.2 key o sleep 0.2 key a sleep 0.2 key k sleep 0.2 key Return
+  wait_for "high scores" 10 || fail "the high score entry did not end with Return"
+  sleep 1
+  grep -aqi soak "$saves/scores.bin" || fail "the new high score is not in scores.bin"
+  arcade_games=$((arcade_games + 1))
+  long_relaxed_game
+}
+# The same start plays on for five minutes in Relaxed Mode, moves only: a
+# start long enough to tell whether its memory grows after the first minute.
+long_relaxed_game() {
+  xdotool key Escape # the high scores' Back
+  wait_for "^title$" 20 || fail "Back did not lead from the high scores to the title"
+  sleep 1
+  click 790 55
+  wait_for "Relaxed game" 20 || fail "Relaxed Mode did not start"
+  sleep 2
+  xdotool key Escape sleep 1 key Escape
+  local t0=$SECONDS
+  while [ $((SECONDS - t0)) -lt 300 ] && kill -0 "$pid" 2>/dev/null; do
+    play_move || true
+    answer_boxes
+    sample_memory
+    sleep 0.2
+  done
+}
+arcade_games=0
+puzzle_popups=0
+next_arcade=90
+
 start
 begin=$SECONDS
 last_sample=0
@@ -148,6 +275,11 @@ while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
     sleep 3
   fi
   answer_boxes
+  if [ $((SECONDS - begin)) -ge "$next_arcade" ]; then
+    arcade_to_the_end
+    next_arcade=$((SECONDS - begin + 720))
+    continue
+  fi
   if playing; then
     if [ "$spell_start" -lt 0 ]; then
       spell_start=$SECONDS
@@ -161,10 +293,7 @@ while [ $((SECONDS - begin)) -lt $((minutes * 60)) ]; do
     spell_start=-1
     act || true
   fi
-  if [ $((SECONDS - last_sample)) -ge 10 ] && kill -0 "$pid" 2>/dev/null; then
-    last_sample=$SECONDS
-    echo "$((SECONDS - begin)) $(ps -o rss= -p "$pid" | tr -d ' ' || true) $restarts" >>"$rss_log"
-  fi
+  sample_memory
   sleep 0.05
 done
 kill -TERM "$pid" 2>/dev/null || true
@@ -176,7 +305,8 @@ status=0
 wait "$pid" || status=$?
 pid=""
 check_end "$status"
-echo "window soak: $minutes min, $actions actions, $restarts starts, no sanitizer finding"
+echo "window soak: $minutes min, $actions actions, $restarts starts, $arcade_games Arcade games" \
+  "played to a high score, $puzzle_popups first puzzles solved, no sanitizer finding"
 echo "screens shown (frame-log entries into each, over every start):"
 cat "$work"/frames-*.log | sed -n 's/^# screens: //p' | tr ',' '\n' | sed 's/^ *//; /^$/d' |
   sort | uniq -c | sort -rn
