@@ -79,7 +79,11 @@ for target in build-fuzz/fuzz/fuzz-*; do
   grep -E "stat::number_of_executed_units" "build-fuzz/$name.log" | sed "s/^/  /" || true
   if [ "$mode" = "long" ]; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
-    findings="$(find build-fuzz -maxdepth 1 -name "$name-*" | wc -l)"
+    # A crash, a leak, a timeout or running out of memory is a finding; a
+    # slow unit is only noted (a run stopped for a while, say by SIGSTOP,
+    # makes one of whatever it was running).
+    findings="$(find build-fuzz -maxdepth 1 \( -name "$name-crash-*" -o -name "$name-leak-*" \
+      -o -name "$name-timeout-*" -o -name "$name-oom-*" \) | wc -l)"
     echo "$name: $runs executions in ${seconds}s (${cpu} CPU-s), $findings findings" \
       >>"$run/summary.txt"
     echo "$(date -u +%F) ${name#fuzz-} $cpu $runs $findings" >>"$ledger"
