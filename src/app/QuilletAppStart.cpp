@@ -11,6 +11,7 @@
 #include "core/ScreenManager.h"
 #include "platform/EndSignals.h"
 #include "widgets/FadeInPictureNidget.h"
+#include "widgets/PictureNidget.h"
 
 #include <chrono>
 
@@ -70,11 +71,16 @@ void QuilletApp::MakeStartSteps() {
     });
     // Behind the splash, the title's picture and track are read too, so the
     // handover to the title does not stall on them.
-    if (m_loadBehindSplash)
-        m_startSteps.push_back([this] {
-            m_mainMenu->Preload();
-            return true;
-        });
+    if (!m_loadBehindSplash)
+        return;
+    m_startSteps.push_back([this] {
+        m_mainMenu->GetBackground()->Preload();
+        return true;
+    });
+    m_startSteps.push_back([this] {
+        m_mainMenu->ReadMusic();
+        return true;
+    });
 }
 
 bool QuilletApp::RunStartStep() {

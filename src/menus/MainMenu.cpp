@@ -111,11 +111,6 @@ void MainMenu::Update(float) {
     KeepMusicPlaying();
 }
 
-void MainMenu::Preload() {
-    m_background->Preload();
-    ReadMusic();
-}
-
 bool MainMenu::ReadMusic() {
     if (m_music.empty())
         if (auto data = LoadDataFile(kTitleMusic))

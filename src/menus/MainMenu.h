@@ -31,10 +31,10 @@ public:
     ~MainMenu() override;
 
     void Create(MenuHost* app);
-    // Reads the background picture and the title track now, so that the
-    // first frame of the title does not wait for them (the game does this
-    // behind its splash).
-    void Preload();
+    // Reads the title track now, so that the first frame of the title does
+    // not wait for it (the game does this behind its splash, with the
+    // background's Preload); false when it cannot be read.
+    bool ReadMusic();
     void Draw(float dt) override;
     bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
@@ -56,7 +56,6 @@ private:
     static void SparkleGone(void* menu);
     void AddSparkle();
     void KeepMusicPlaying();
-    bool ReadMusic();
     Nidget* NextScreen() const;
     void EnterNext();
 
