@@ -311,11 +311,14 @@ echo "screens shown (frame-log entries into each, over every start):"
 cat "$work"/frames-*.log | sed -n 's/^# screens: //p' | tr ',' '\n' | sed 's/^ *//; /^$/d' |
   sort | uniq -c | sort -rn
 # Each start that ran two minutes or more: its RSS a minute in, at its end,
-# and the most it reached after the first minute.
+# and the most it reached after the first minute; then minute by minute.
 echo "memory of each start of two minutes or more (MB): at 1 min, at the end, most after 1 min"
 awk '{ if (!($3 in first)) first[$3] = $1; t = $1 - first[$3]; last[$3] = $2; end[$3] = t
        if (t >= 60 && !($3 in minute)) minute[$3] = $2
-       if (t >= 60 && $2 > most[$3]) most[$3] = $2 }
-     END { for (s in minute) if (end[s] >= 120)
-             printf "  start %d (%d s): %.1f, %.1f, %.1f\n", s, end[s], minute[s] / 1024,
-                    last[s] / 1024, most[s] / 1024 }' "$rss_log" | sort -n -k2
+       if (t >= 60 && $2 > most[$3]) most[$3] = $2
+       m = int(t / 60); if (!(($3, m) in each)) { each[$3, m] = $2; if (m > mins[$3]) mins[$3] = m } }
+     END { for (s in minute) if (end[s] >= 120) {
+             printf "  start %d (%d s): %.1f, %.1f, %.1f; each minute:", s, end[s], minute[s] / 1024,
+                    last[s] / 1024, most[s] / 1024
+             for (m = 0; m <= mins[s]; m++) if ((s, m) in each) printf " %.1f", each[s, m] / 1024
+             printf "\n" } }' "$rss_log" | sort -n -k2
