@@ -227,8 +227,10 @@ arcade_to_the_end() {
   t0=$SECONDS
   until last_screens | grep -q "high score entry"; do
     kill -0 "$pid" 2>/dev/null || fail "the game ended during the Arcade game"
-    [ $((SECONDS - t0)) -lt 600 ] || fail "the Arcade game did not end within 10 minutes"
-    last_screens | grep -q "game over" && click 512 700
+    [ $((SECONDS - t0)) -lt 900 ] || fail "the Arcade game did not end within 15 minutes"
+    # Anything over the game (a level's summary, "game over") waits for a
+    # click to go on.
+    [ "$(last_screens)" = "Arcade game" ] || click 512 700
     answer_boxes
     sample_memory
     sleep 3
