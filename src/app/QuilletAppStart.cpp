@@ -33,20 +33,13 @@ void QuilletApp::Init() {
     InitPuzzles();
     LoadPuzzles();
     MakeStartSteps();
-    if (m_loadBehindSplash) {
-        // The first picture tells whether the data is there at all: without
-        // it the start stops with its one box, and no splash is shown.
-        if (EndRequested() || !RunStartStep())
-            return;
-        CreateSplash();
-        GetScreenManager()->Register(m_splash.get());
-        m_started = true;
-        return;
-    }
     // After one missing picture or font, one box is enough: the screens
     // would only ask for more of what is missing. A signal asking the game
     // to end stops the start between its steps, not only once it runs.
-    while (!IsLoaded())
+    // Behind a splash only the first picture is read here: it tells whether
+    // the data is there at all, and without it no splash is shown.
+    const size_t stepsNow = m_loadBehindSplash ? 1 : m_startSteps.size();
+    while (m_nextStartStep < stepsNow)
         if (EndRequested() || !RunStartStep() || EndRequested())
             return;
     CreateSplash();
@@ -94,6 +87,8 @@ bool QuilletApp::IsLoaded() const {
 }
 
 void QuilletApp::BeforeFrame() {
+    if (IsLoaded())
+        return;
     const auto start = std::chrono::steady_clock::now();
     while (!IsLoaded() && std::chrono::steady_clock::now() - start < kStepBudget) {
         if (!RunStartStep()) {
