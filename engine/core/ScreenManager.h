@@ -145,8 +145,9 @@ private:
     bool GetCursorBox(ScreenBox* box) const;
     void DrawParts(float dt);
     bool IsPartCovered(const ScreenBox& part) const;
-    void DrawPart(const ScreenBox& part, const ScreenBox& cursor, float dt,
-                  std::vector<char>& drawn);
+    void DrawRunInParts(size_t first, size_t end, const std::vector<ScreenBox>& parts, float dt,
+                        std::vector<char>& drawn);
+    void ScissorTo(const FrameDamage::Rect& r) const;
     void AddTween(std::unique_ptr<Tween> tween);
     void ExchangeScreens();
     void CaptureScreen();

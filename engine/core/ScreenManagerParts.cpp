@@ -35,6 +35,14 @@ bool ScreenManager::GetCursorBox(ScreenBox* box) const {
     return true;
 }
 
+// The frame is drawn in runs of nidgets, each run ending with one that
+// carries effects: the run's nidgets are drawn part by part, each part under
+// its scissor, then the effects once, without one. Every pixel an effect
+// draws lies in a part (the plan drew its box again), and each pixel still
+// sees the same draws in the same order as in a whole frame. A software
+// rasteriser pays for every change of scissor and for every draw of the
+// effects, so this draws each effect once instead of once per part it
+// reaches into.
 void ScreenManager::DrawParts(float dt) {
     const auto& rects = m_planner.GetRects();
     m_redrawnParts = rects.size();
@@ -42,18 +50,40 @@ void ScreenManager::DrawParts(float dt) {
         return;
     const float w = static_cast<float>(m_host->GetWidth());
     const float h = static_cast<float>(m_host->GetHeight());
+    std::vector<ScreenBox> parts;
+    for (const FrameDamage::Rect& r : rects)
+        parts.push_back({r.x / w, r.y / h, (r.x + r.w) / w, (r.y + r.h) / h});
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t p = 0; p < parts.size(); ++p)
+        if (!IsPartCovered(parts[p])) {
+            ScissorTo(rects[p]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
     std::vector<char> drawn(m_drawOrder.size(), 0);
+    size_t first = 0;
+    for (size_t i = 0; i < m_drawOrder.size(); ++i) {
+        Nidget* n = m_drawOrder[i];
+        if (n->IsHidden() || n->GetEffects().empty())
+            continue;
+        DrawRunInParts(first, i + 1, parts, dt, drawn);
+        glDisable(GL_SCISSOR_TEST);
+        n->DrawEffects(n->AreEffectsFrozen() ? 0.0f : dt);
+        glEnable(GL_SCISSOR_TEST);
+        first = i + 1;
+    }
+    DrawRunInParts(first, m_drawOrder.size(), parts, dt, drawn);
     ScreenBox cursor; // known: the plan needed it
     GetCursorBox(&cursor);
-    glEnable(GL_SCISSOR_TEST);
-    for (const FrameDamage::Rect& r : rects) {
-        glScissor(r.x, m_host->GetHeight() - r.y - r.h, r.w, r.h);
-        const ScreenBox part{r.x / w, r.y / h, (r.x + r.w) / w, (r.y + r.h) / h};
-        if (!IsPartCovered(part))
-            glClear(GL_COLOR_BUFFER_BIT);
-        DrawPart(part, cursor, dt, drawn);
-    }
+    for (size_t p = 0; p < parts.size(); ++p)
+        if (cursor.Intersects(parts[p])) {
+            ScissorTo(rects[p]);
+            DrawCursor();
+        }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void ScreenManager::ScissorTo(const FrameDamage::Rect& r) const {
+    glScissor(r.x, m_host->GetHeight() - r.y - r.h, r.w, r.h);
 }
 
 // Whether something drawn in the part writes over every pixel of it, so
@@ -67,25 +97,26 @@ bool ScreenManager::IsPartCovered(const ScreenBox& part) const {
     return false;
 }
 
-// Draws every nidget and effect that reaches into the part, in the frame's
-// order. A nidget drawn in an earlier part of this frame draws again without
-// time passing.
-void ScreenManager::DrawPart(const ScreenBox& part, const ScreenBox& cursor, float dt,
-                             std::vector<char>& drawn) {
-    for (size_t i = 0; i < m_drawOrder.size(); ++i) {
-        Nidget* n = m_drawOrder[i];
-        if (n->IsHidden())
-            continue;
-        const NidgetLook* look = m_planner.FindLook(n);
-        const float step = drawn[i] ? 0.0f : dt;
-        if (look != nullptr && look->box.Intersects(part)) {
+// Draws the nidgets [first, end) of the frame's order that reach into each
+// part, part by part. A nidget drawn in an earlier part of this frame draws
+// again without time passing.
+void ScreenManager::DrawRunInParts(size_t first, size_t end, const std::vector<ScreenBox>& parts,
+                                   float dt, std::vector<char>& drawn) {
+    const auto& rects = m_planner.GetRects();
+    for (size_t p = 0; p < parts.size(); ++p) {
+        bool scissored = false;
+        for (size_t i = first; i < end; ++i) {
+            Nidget* n = m_drawOrder[i];
+            const NidgetLook* look = n->IsHidden() ? nullptr : m_planner.FindLook(n);
+            if (look == nullptr || !look->box.Intersects(parts[p]))
+                continue;
+            if (!scissored)
+                ScissorTo(rects[p]);
+            scissored = true;
             if (!n->IsLayoutValid())
                 n->Layout(m_host->GetWidth(), m_host->GetHeight());
-            n->Draw(step);
+            n->Draw(drawn[i] ? 0.0f : dt);
             drawn[i] = 1;
         }
-        n->DrawEffectsWithin(n->AreEffectsFrozen() ? 0.0f : step, part);
     }
-    if (cursor.Intersects(part))
-        DrawCursor();
 }

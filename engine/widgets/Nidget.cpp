@@ -163,32 +163,16 @@ void Nidget::UpdateEffects(float dt) {
 // that made it, after it in the list, and a trail is faint and behind its own
 // sparkle, so the picture hardly changes.)
 void Nidget::DrawEffects(float dt) {
-    DrawEffectsWhere(dt, [](size_t) { return true; });
-}
-
-void Nidget::DrawEffectsWithin(float dt, const ScreenBox& box) {
-    // Each effect's bounds once, for the three runs.
-    std::vector<char> within(m_effects.size());
-    for (size_t i = 0; i < m_effects.size(); ++i) {
-        ScreenBox bounds;
-        within[i] = !m_effects[i]->GetBounds(&bounds) || bounds.Intersects(box);
-    }
-    DrawEffectsWhere(dt, [&within](size_t i) { return within[i] != 0; });
-}
-
-// wanted(i) says whether the i-th effect is drawn.
-template <typename Wanted> void Nidget::DrawEffectsWhere(float dt, Wanted wanted) {
-    for (size_t i = 0; i < m_effects.size(); ++i)
-        if (wanted(i))
-            m_effects[i]->DrawBeneath(dt);
-    for (size_t i = 0; i < m_effects.size(); ++i)
-        if (!m_effects[i]->IsParticle() && wanted(i))
-            m_effects[i]->Draw(dt);
+    for (Effect* effect : m_effects)
+        effect->DrawBeneath(dt);
+    for (Effect* effect : m_effects)
+        if (!effect->IsParticle())
+            effect->Draw(dt);
     if (m_particles == 0)
         return;
-    for (size_t i = 0; i < m_effects.size(); ++i)
-        if (m_effects[i]->IsParticle() && wanted(i))
-            m_effects[i]->Draw(dt);
+    for (Effect* effect : m_effects)
+        if (effect->IsParticle())
+            effect->Draw(dt);
 }
 
 bool Nidget::GetLook(NidgetLook* look) const {

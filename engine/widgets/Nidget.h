@@ -105,9 +105,6 @@ public:
     void ClearEffects();
     void UpdateEffects(float dt);
     void DrawEffects(float dt);
-    // Draws only the effects that reach into the box (a part of the frame
-    // drawn again).
-    void DrawEffectsWithin(float dt, const ScreenBox& box);
     void Hide();
     void Show();
     void Disable() { m_disabled = true; }
@@ -193,7 +190,6 @@ protected:
     std::vector<std::unique_ptr<Nidget>> m_owned;
 
 private:
-    template <typename Wanted> void DrawEffectsWhere(float dt, Wanted wanted);
     // The manager this nidget is registered with; kept by the manager itself,
     // apart from the Attach/Detach slots that subclasses may override.
     friend class ScreenManager;

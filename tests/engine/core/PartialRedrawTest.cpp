@@ -10,6 +10,7 @@
 #include "media/CTexture.h"
 #include "platform/SdlPlatform.h"
 #include "widgets/Button.h"
+#include "widgets/Effect.h"
 #include "widgets/PictureNidget.h"
 
 #include <GL/gl.h>
@@ -35,6 +36,29 @@ std::vector<unsigned char> Pattern(int size, unsigned char alpha) {
 FrameCapture ReadFrame() {
     return FrameCapture::Read(kW, kH);
 }
+
+// A plain bar that stays put and counts how often it is drawn.
+class CountedBar : public Effect {
+public:
+    explicit CountedBar(const ScreenBox& box) : Effect(box.left, box.top), m_box(box) {
+        m_alpha = 1.0f;
+    }
+    bool Update(float) override { return false; }
+    void Draw(float) override {
+        ++draws;
+        glDisable(GL_TEXTURE_2D);
+        glColor4f(0.2f, 0.8f, 0.4f, 0.5f);
+        glRectf(m_box.left, m_box.top, m_box.right, m_box.bottom);
+    }
+    bool GetBounds(ScreenBox* box) const override {
+        *box = m_box;
+        return true;
+    }
+    int draws = 0;
+
+private:
+    ScreenBox m_box;
+};
 
 // A title-screen-like frame: an opaque picture, a button that eases when
 // hovered, homing sparkles with trails and particles, and the game's cursor.
@@ -163,6 +187,29 @@ TEST_F(PartialRedraw, FramesAreDrawnWholeWhenTheyCannotBeDrawnInParts) {
         sm.Frame(0.02f, false);
         EXPECT_GT(sm.GetRedrawnParts(), 0u) << c.what;
         EXPECT_TRUE(SameAsWhole()) << c.what;
+    }
+}
+
+// An effect is drawn once a frame however many parts it reaches into, and
+// still beneath what its nidget's followers draw over it.
+TEST_F(PartialRedraw, AnEffectAcrossSeveralPartsIsDrawnOnceAFrame) {
+    auto shown = app.Show(screen);
+    // A cross of two translucent bars: above, across and below the middle
+    // the changed rows span different columns, so the frame is drawn in
+    // three parts and the upright bar reaches into all of them; the button
+    // lies over it.
+    auto* upright = new CountedBar({0.45f, 0.0f, 0.55f, 1.0f});
+    holder.AddEffect(upright);
+    holder.AddEffect(new CountedBar({0.0f, 0.45f, 1.0f, 0.55f}));
+    app.SetMouse(5, 5);
+    sm.Frame(0.02f, false); // whole
+    for (int frame = 0; frame < 3; ++frame) {
+        upright->draws = 0;
+        sm.Frame(0.02f, false);
+        EXPECT_FALSE(sm.WasDrawnWhole());
+        EXPECT_GE(sm.GetRedrawnParts(), 3u);
+        EXPECT_EQ(upright->draws, 1);
+        EXPECT_TRUE(SameAsWhole());
     }
 }
 
