@@ -48,7 +48,8 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
                 return false;
             m_current.effects.push_back(box);
         }
-        m_current.order.push_back({n, firstMoving, m_current.effects.size()});
+        m_current.order.push_back(
+            {n, firstMoving, m_current.effects.size(), n->GetEffects().size()});
     }
     return true;
 }
@@ -79,6 +80,13 @@ bool RedrawPlanner::FindStillBeneath(const Nidget* n, uint64_t* key) const {
         return false;
     *key = found->second;
     return true;
+}
+
+size_t RedrawPlanner::CountPlannedEffects(const Nidget* n) const {
+    for (const Drawn& d : m_previous.order)
+        if (d.nidget == n)
+            return d.effectCount;
+    return 0;
 }
 
 void RedrawPlanner::MarkChanges() {

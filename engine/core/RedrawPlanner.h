@@ -42,6 +42,9 @@ public:
     // something beneath moves, or the frame's looks were not all known up
     // to that nidget.
     bool FindStillBeneath(const Nidget* n, uint64_t* key) const;
+    // How many effects the nidget carried when the frame planned last was
+    // planned (none when it was not drawn).
+    size_t CountPlannedEffects(const Nidget* n) const;
 
 private:
     bool Gather(const std::vector<Nidget*>& drawOrder, const ScreenBox* cursor);
@@ -52,6 +55,7 @@ private:
     struct Drawn {
         const Nidget* nidget;
         size_t firstMoving, endMoving; // its moving boxes and effects in `effects`
+        size_t effectCount;
     };
     struct Frame {
         std::unordered_map<const Nidget*, NidgetLook> looks;

@@ -147,6 +147,7 @@ private:
     bool IsPartCovered(const ScreenBox& part) const;
     void DrawRunInParts(size_t first, size_t end, const std::vector<ScreenBox>& parts, float dt,
                         std::vector<char>& drawn);
+    void DrawEffectsInParts(Nidget* n, const std::vector<FrameDamage::Rect>& rects, float dt);
     void ScissorTo(const FrameDamage::Rect& r) const;
     void AddTween(std::unique_ptr<Tween> tween);
     void ExchangeScreens();

@@ -66,9 +66,7 @@ void ScreenManager::DrawParts(float dt) {
         if (n->IsHidden() || n->GetEffects().empty())
             continue;
         DrawRunInParts(first, i + 1, parts, dt, drawn);
-        glDisable(GL_SCISSOR_TEST);
-        n->DrawEffects(n->AreEffectsFrozen() ? 0.0f : dt);
-        glEnable(GL_SCISSOR_TEST);
+        DrawEffectsInParts(n, rects, n->AreEffectsFrozen() ? 0.0f : dt);
         first = i + 1;
     }
     DrawRunInParts(first, m_drawOrder.size(), parts, dt, drawn);
@@ -80,6 +78,24 @@ void ScreenManager::DrawParts(float dt) {
             DrawCursor();
         }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The effects the plan knew of lie in the parts: drawn once, without a
+// scissor. One added since (by a nidget as it drew) may not: then they are
+// drawn under each part's scissor, so nothing is drawn outside the parts.
+void ScreenManager::DrawEffectsInParts(Nidget* n, const std::vector<FrameDamage::Rect>& rects,
+                                       float dt) {
+    if (n->GetEffects().size() == m_planner.CountPlannedEffects(n)) {
+        glDisable(GL_SCISSOR_TEST);
+        n->DrawEffects(dt);
+        glEnable(GL_SCISSOR_TEST);
+        return;
+    }
+    for (const FrameDamage::Rect& r : rects) {
+        ScissorTo(r);
+        n->DrawEffects(dt);
+        dt = 0.0f;
+    }
 }
 
 void ScreenManager::ScissorTo(const FrameDamage::Rect& r) const {

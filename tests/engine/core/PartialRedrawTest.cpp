@@ -213,6 +213,65 @@ TEST_F(PartialRedraw, AnEffectAcrossSeveralPartsIsDrawnOnceAFrame) {
     }
 }
 
+// A nidget that, the first time it draws, gives another an effect far from
+// its own box: the plan cannot have known of it.
+class LateSpawner : public Nidget {
+public:
+    LateSpawner(Nidget& target, const ScreenBox& box)
+        : Nidget(box.left, box.top, box.right - box.left, box.bottom - box.top), m_target(target) {}
+    bool GetLook(NidgetLook* look) const override {
+        *look = NidgetLook{};
+        look->box = {m_x, m_y, m_x + m_w, m_y + m_h};
+        return true;
+    }
+    void Draw(float) override {
+        if (armed)
+            m_target.AddEffect(new CountedBar({0.0f, 0.8f, 0.15f, 0.95f}));
+        armed = false;
+    }
+    bool armed = false;
+
+private:
+    Nidget& m_target;
+};
+
+// An effect added while the frame draws is drawn only inside the frame's
+// parts: outside them the pixels stay as the last frame left them.
+TEST_F(PartialRedraw, AnEffectAddedWhileDrawingStaysInsideTheParts) {
+    // The spawner draws before the nidget its effect goes to, which carries
+    // one effect already; the button over both is the part drawn again.
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
+    Nidget root{0, 0, 1, 1}, later{0, 0, 0, 0};
+    PictureNidget back{0, 0, 1, 1};
+    back.SetTexture(&picture, u, v);
+    back.SetOverClearedFrame(true);
+    LateSpawner spawner(later, {0.3f, 0.35f, 0.7f, 0.55f});
+    Button front{0.3f, 0.35f, 0.4f, 0.2f};
+    front.SetTexture(&sprite, u, v);
+    for (Nidget* n : std::initializer_list<Nidget*>{&back, &spawner, &later, &front})
+        root.AddChild(n);
+    later.AddEffect(new CountedBar({0.4f, 0.4f, 0.5f, 0.5f})); // one it has from the start
+    app.SetOsCursorVisible(true);
+    auto shown = app.Show(root);
+    sm.Frame(0.02f, false);
+    sm.Frame(0.02f, false);
+    const FrameCapture before = ReadFrame();
+    spawner.armed = true;
+    front.SetAlpha(0.5f);
+    sm.Frame(0.02f, false);
+    ASSERT_FALSE(sm.WasDrawnWhole());
+    ASSERT_GT(sm.GetRedrawnParts(), 0u);
+    ASSERT_EQ(later.GetEffects().size(), 2u);
+    const FrameCapture after = ReadFrame();
+    // Where the bar lies, far from the part, the pixels are as they were.
+    for (int y = int(0.82f * kH); y < int(0.93f * kH); ++y)
+        for (int x = 2; x < int(0.13f * kW); ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(kH - 1 - y) * kW + x) * 3 + c; // bottom row first
+                ASSERT_EQ(after.rgb[i], before.rgb[i]) << x << "," << y;
+            }
+}
+
 // The game draws in parts only where the driver is known to keep the back
 // buffer through a swap: check that it does here.
 TEST(BackBuffer, KeepsItsPixelsThroughASwapWhereTheDriverIsSaidTo) {
