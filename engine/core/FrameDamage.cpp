@@ -35,6 +35,24 @@ float FrameDamage::Coverage() const {
     return m_tiles.empty() ? 0.0f : static_cast<float>(m_marked) / m_tiles.size();
 }
 
+std::vector<FrameDamage::Rect> FrameDamage::Subtract(const Rect& from, const Rect& hole) {
+    const int x0 = std::max(from.x, hole.x), x1 = std::min(from.x + from.w, hole.x + hole.w);
+    const int y0 = std::max(from.y, hole.y), y1 = std::min(from.y + from.h, hole.y + hole.h);
+    if (x0 >= x1 || y0 >= y1)
+        return {from};
+    std::vector<Rect> pieces;
+    const Rect candidates[4] = {
+        {from.x, from.y, from.w, y0 - from.y},      // above
+        {from.x, y1, from.w, from.y + from.h - y1}, // below
+        {from.x, y0, x0 - from.x, y1 - y0},         // left
+        {x1, y0, from.x + from.w - x1, y1 - y0},    // right
+    };
+    for (const Rect& r : candidates)
+        if (r.w > 0 && r.h > 0)
+            pieces.push_back(r);
+    return pieces;
+}
+
 std::vector<FrameDamage::Rect> FrameDamage::Rects() const {
     std::vector<Rect> rects;
     std::vector<size_t> open; // rects that end on the row above, to extend

@@ -23,6 +23,9 @@ public:
     // Rectangles over the marked tiles: runs along each row of tiles, joined
     // with the run below when they span the same columns.
     std::vector<Rect> Rects() const;
+    // The rectangle less the hole: up to four rectangles, the rows above and
+    // below the hole and the columns beside it.
+    static std::vector<Rect> Subtract(const Rect& from, const Rect& hole);
 
 private:
     int m_width = 0, m_height = 0;

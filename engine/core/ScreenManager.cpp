@@ -275,7 +275,7 @@ void ScreenManager::ClearAndDraw(float dt) {
     m_drawnWhole = !PlanPartialFrame();
     m_drawingPlanned = true;
     if (!m_drawnWhole) {
-        DrawParts(dt);
+        m_drawnWhole = !DrawParts(dt);
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
         DrawAll(dt);
@@ -298,6 +298,10 @@ void ScreenManager::RebuildDrawOrder() {
 }
 
 void ScreenManager::DrawAll(float dt) {
+    DrawEvery(dt, nullptr);
+}
+
+void ScreenManager::DrawEvery(float dt, const std::vector<char>* drawn) {
     if (m_drawOrderDirty)
         RebuildDrawOrder();
     for (size_t i = 0; i < m_drawOrder.size(); ++i) {
@@ -306,7 +310,8 @@ void ScreenManager::DrawAll(float dt) {
             continue;
         if (!n->IsLayoutValid())
             n->Layout(m_host->GetWidth(), m_host->GetHeight());
-        n->Draw(dt);
+        const bool again = drawn != nullptr && i < drawn->size() && (*drawn)[i];
+        n->Draw(again ? 0.0f : dt);
         n->DrawEffects(n->AreEffectsFrozen() ? 0.0f : dt);
     }
     if (!m_host->IsOsCursorVisible())

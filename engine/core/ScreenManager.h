@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTexture;
@@ -143,12 +144,29 @@ private:
     void ClearAndDraw(float dt);
     bool PlanPartialFrame();
     bool GetCursorBox(ScreenBox* box) const;
-    void DrawParts(float dt);
+    // A frame drawn in parts: the parts in pixels and in window units, the
+    // whole pixels a nidget (by its place in the order) writes over, and
+    // which nidgets have drawn.
+    struct PartsFrame {
+        std::vector<FrameDamage::Rect> rects;
+        std::vector<ScreenBox> parts;
+        std::vector<std::pair<size_t, FrameDamage::Rect>> overwritten;
+        std::vector<char> drawn;
+        ScreenBox cursor;
+        float dt = 0.0f;
+    };
+    bool DrawParts(float dt);
+    PartsFrame PrepareParts(float dt) const;
+    bool DrawRuns(PartsFrame& frame);
     bool IsPartCovered(const ScreenBox& part) const;
-    void DrawRunInParts(size_t first, size_t end, const std::vector<ScreenBox>& parts, float dt,
-                        std::vector<char>& drawn);
+    bool DrawRunInParts(size_t first, size_t end, PartsFrame& frame);
+    std::vector<FrameDamage::Rect> SeenPieces(size_t i, const FrameDamage::Rect& part,
+                                              const PartsFrame& frame) const;
     void DrawEffectsInParts(Nidget* n, const std::vector<FrameDamage::Rect>& rects, float dt);
     void ScissorTo(const FrameDamage::Rect& r) const;
+    // Draws the whole frame; given which nidgets drew already this frame,
+    // those draw again without time passing.
+    void DrawEvery(float dt, const std::vector<char>* drawn);
     void AddTween(std::unique_ptr<Tween> tween);
     void ExchangeScreens();
     void CaptureScreen();

@@ -4,6 +4,7 @@
 #include "widgets/Nidget.h"
 
 #include <GL/gl.h>
+#include <cmath>
 
 bool ScreenManager::PlanPartialFrame() {
     if (!m_partialRedraw || !m_host->KeepsFrame()) {
@@ -42,42 +43,70 @@ bool ScreenManager::GetCursorBox(ScreenBox* box) const {
 // sees the same draws in the same order as in a whole frame. A software
 // rasteriser pays for every change of scissor and for every draw of the
 // effects, so this draws each effect once instead of once per part it
-// reaches into.
-void ScreenManager::DrawParts(float dt) {
-    const auto& rects = m_planner.GetRects();
-    m_redrawnParts = rects.size();
-    if (rects.empty())
-        return;
-    const float w = static_cast<float>(m_host->GetWidth());
-    const float h = static_cast<float>(m_host->GetHeight());
-    std::vector<ScreenBox> parts;
-    for (const FrameDamage::Rect& r : rects)
-        parts.push_back({r.x / w, r.y / h, (r.x + r.w) / w, (r.y + r.h) / h});
+// reaches into. False when the frame had to be drawn whole after all.
+bool ScreenManager::DrawParts(float dt) {
+    m_redrawnParts = m_planner.GetRects().size();
+    if (m_redrawnParts == 0)
+        return true;
+    PartsFrame frame = PrepareParts(dt);
     glEnable(GL_SCISSOR_TEST);
-    for (size_t p = 0; p < parts.size(); ++p)
-        if (!IsPartCovered(parts[p])) {
-            ScissorTo(rects[p]);
+    for (size_t p = 0; p < frame.parts.size(); ++p)
+        if (!IsPartCovered(frame.parts[p])) {
+            ScissorTo(frame.rects[p]);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-    std::vector<char> drawn(m_drawOrder.size(), 0);
+    const bool inParts = DrawRuns(frame);
+    for (size_t p = 0; inParts && p < frame.parts.size(); ++p)
+        if (frame.cursor.Intersects(frame.parts[p])) {
+            ScissorTo(frame.rects[p]);
+            DrawCursor();
+        }
+    glDisable(GL_SCISSOR_TEST);
+    if (!inParts) {
+        m_redrawnParts = 0;
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawEvery(dt, &frame.drawn);
+    }
+    return inParts;
+}
+
+ScreenManager::PartsFrame ScreenManager::PrepareParts(float dt) const {
+    PartsFrame frame;
+    frame.dt = dt;
+    frame.rects = m_planner.GetRects();
+    const float w = static_cast<float>(m_host->GetWidth());
+    const float h = static_cast<float>(m_host->GetHeight());
+    for (const FrameDamage::Rect& r : frame.rects)
+        frame.parts.push_back({r.x / w, r.y / h, (r.x + r.w) / w, (r.y + r.h) / h});
+    for (size_t i = 0; i < m_drawOrder.size(); ++i) {
+        const NidgetLook* look =
+            m_drawOrder[i]->IsHidden() ? nullptr : m_planner.FindLook(m_drawOrder[i]);
+        if (look == nullptr || look->overwrites.IsEmpty())
+            continue;
+        const ScreenBox& o = look->overwrites;
+        const int x0 = static_cast<int>(std::lround(o.left * w));
+        const int y0 = static_cast<int>(std::lround(o.top * h));
+        frame.overwritten.push_back({i,
+                                     {x0, y0, static_cast<int>(std::lround(o.right * w)) - x0,
+                                      static_cast<int>(std::lround(o.bottom * h)) - y0}});
+    }
+    frame.drawn.assign(m_drawOrder.size(), 0);
+    GetCursorBox(&frame.cursor); // known: the plan needed it
+    return frame;
+}
+
+bool ScreenManager::DrawRuns(PartsFrame& frame) {
     size_t first = 0;
     for (size_t i = 0; i < m_drawOrder.size(); ++i) {
         Nidget* n = m_drawOrder[i];
         if (n->IsHidden() || n->GetEffects().empty())
             continue;
-        DrawRunInParts(first, i + 1, parts, dt, drawn);
-        DrawEffectsInParts(n, rects, n->AreEffectsFrozen() ? 0.0f : dt);
+        if (!DrawRunInParts(first, i + 1, frame))
+            return false;
+        DrawEffectsInParts(n, frame.rects, n->AreEffectsFrozen() ? 0.0f : frame.dt);
         first = i + 1;
     }
-    DrawRunInParts(first, m_drawOrder.size(), parts, dt, drawn);
-    ScreenBox cursor; // known: the plan needed it
-    GetCursorBox(&cursor);
-    for (size_t p = 0; p < parts.size(); ++p)
-        if (cursor.Intersects(parts[p])) {
-            ScissorTo(rects[p]);
-            DrawCursor();
-        }
-    glDisable(GL_SCISSOR_TEST);
+    return DrawRunInParts(first, m_drawOrder.size(), frame);
 }
 
 // The effects the plan knew of lie in the parts: drawn once, without a
@@ -114,25 +143,47 @@ bool ScreenManager::IsPartCovered(const ScreenBox& part) const {
 }
 
 // Draws the nidgets [first, end) of the frame's order that reach into each
-// part, part by part. A nidget drawn in an earlier part of this frame draws
-// again without time passing.
-void ScreenManager::DrawRunInParts(size_t first, size_t end, const std::vector<ScreenBox>& parts,
-                                   float dt, std::vector<char>& drawn) {
-    const auto& rects = m_planner.GetRects();
-    for (size_t p = 0; p < parts.size(); ++p) {
-        bool scissored = false;
+// part, part by part, and in each only where no later nidget writes over
+// what is beneath it. A nidget drawn in an earlier part of this frame draws
+// again without time passing; one hidden there still draws once, in an empty
+// scissor, so that its time passes as in a whole frame. False when a nidget
+// did not write over what its look said it would: what lies beneath it is
+// missing.
+bool ScreenManager::DrawRunInParts(size_t first, size_t end, PartsFrame& frame) {
+    for (size_t p = 0; p < frame.parts.size(); ++p)
         for (size_t i = first; i < end; ++i) {
             Nidget* n = m_drawOrder[i];
             const NidgetLook* look = n->IsHidden() ? nullptr : m_planner.FindLook(n);
-            if (look == nullptr || !look->box.Intersects(parts[p]))
+            if (look == nullptr || !look->box.Intersects(frame.parts[p]))
                 continue;
-            if (!scissored)
-                ScissorTo(rects[p]);
-            scissored = true;
-            if (!n->IsLayoutValid())
-                n->Layout(m_host->GetWidth(), m_host->GetHeight());
-            n->Draw(drawn[i] ? 0.0f : dt);
-            drawn[i] = 1;
+            std::vector<FrameDamage::Rect> pieces = SeenPieces(i, frame.rects[p], frame);
+            if (pieces.empty() && !frame.drawn[i])
+                pieces.push_back({0, 0, 0, 0});
+            for (const FrameDamage::Rect& piece : pieces) {
+                ScissorTo(piece);
+                if (!n->IsLayoutValid())
+                    n->Layout(m_host->GetWidth(), m_host->GetHeight());
+                n->Draw(frame.drawn[i] ? 0.0f : frame.dt);
+                frame.drawn[i] = 1;
+            }
+            if (!look->overwrites.IsEmpty() && !n->WroteOverAsLooked())
+                return false;
         }
+    return true;
+}
+
+// The part less what the nidgets after the i-th in the order write over.
+std::vector<FrameDamage::Rect> ScreenManager::SeenPieces(size_t i, const FrameDamage::Rect& part,
+                                                         const PartsFrame& frame) const {
+    std::vector<FrameDamage::Rect> pieces{part};
+    for (const auto& [at, hole] : frame.overwritten) {
+        if (at <= i)
+            continue;
+        std::vector<FrameDamage::Rect> rest;
+        for (const FrameDamage::Rect& piece : pieces)
+            for (const FrameDamage::Rect& cut : FrameDamage::Subtract(piece, hole))
+                rest.push_back(cut);
+        pieces.swap(rest);
     }
+    return pieces;
 }

@@ -71,6 +71,9 @@ public:
     // Whether it would keep a copy of the frame where it draws while what
     // lies beneath it stays as it was (see ScreenManager::GetStillBeneath).
     virtual bool WantsStillBeneath() const { return false; }
+    // After drawing: whether it wrote over what its look said it would
+    // (NidgetLook::overwrites). When not, the frame is drawn again whole.
+    virtual bool WroteOverAsLooked() const { return true; }
     // What the player would call this screen or page ("title", "pause
     // menu"), for the frame log's record of what was shown; null for the
     // parts of a screen.

@@ -14,9 +14,13 @@ struct NidgetLook {
     uint64_t key = 0;
     // Every pixel of the box is written over, whatever was there.
     bool covers = false;
+    // Whole pixels the nidget expects to write over, opaquely, before it
+    // draws anything else: what is drawn beneath it there is never seen.
+    // Having drawn, it tells whether it did (Nidget::WroteOverAsLooked).
+    ScreenBox overwrites;
 
     bool operator==(const NidgetLook& o) const {
-        return box == o.box && key == o.key && covers == o.covers;
+        return box == o.box && key == o.key && covers == o.covers && overwrites == o.overwrites;
     }
     bool operator!=(const NidgetLook& o) const { return !(*this == o); }
 

@@ -194,6 +194,7 @@ public:
     // A filled wheel keeps a copy of its bodies while they and all beneath
     // stay still; whether the last frame's bodies came from it.
     bool WantsStillBeneath() const override { return m_filled; }
+    bool WroteOverAsLooked() const override;
     bool DrewBodiesFromCopy() const { return m_bodiesFromCopy; }
     // The wheel's own clock: seconds of play since it was made.
     double GetClock() const { return m_clock; }

@@ -4,6 +4,7 @@
 #include "PieChunk.h"
 #include "SharedResources.h"
 #include "Wheel.h"
+#include "core/AppHost.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 #include "widgets/NidgetLook.h"
@@ -62,7 +63,21 @@ bool Wheel::GetLook(NidgetLook* look) const {
     *look = NidgetLook{};
     if (m_filled)
         look->box = DrawnBox();
+    // Drawn from its copy last frame, it expects to be again: the copy is
+    // opaque over its whole pixels.
+    const AppHost* host = GetHost();
+    if (m_filled && m_bodiesFromCopy && host != nullptr) {
+        const int w = host->GetWidth(), h = host->GetHeight();
+        const RegionCopy::Rect r = RegionCopy::PixelsOf(look->box.left, look->box.top,
+                                                        look->box.right, look->box.bottom, w, h);
+        look->overwrites = {static_cast<float>(r.x) / w, static_cast<float>(r.y) / h,
+                            static_cast<float>(r.x + r.w) / w, static_cast<float>(r.y + r.h) / h};
+    }
     return true;
+}
+
+bool Wheel::WroteOverAsLooked() const {
+    return m_bodiesFromCopy;
 }
 
 void Wheel::GetMovingBoxes(std::vector<ScreenBox>* boxes) const {

@@ -1,6 +1,7 @@
 // The grid of changed tiles and the rectangles handed out to draw again.
 #include "core/FrameDamage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -71,4 +72,35 @@ TEST(FrameDamage, NotANumberMarksNothing) {
     damage.Add({nan, 0.1f, 0.2f, 0.3f});
     damage.Add({0.1f, 0.1f, nan, 0.3f});
     EXPECT_TRUE(damage.IsEmpty());
+}
+
+// A rectangle less a hole: the pieces lie inside it, apart from each other
+// and from the hole, and together hold every other pixel of it.
+TEST(FrameDamage, SubtractingAHoleLeavesEveryOtherPixelOnce) {
+    const Rect from{10, 20, 40, 30};
+    const struct {
+        const char* what;
+        Rect hole;
+        size_t pieces;
+    } cases[] = {
+        {"inside", {20, 30, 10, 10}, 4},      {"across the top", {0, 0, 100, 25}, 1},
+        {"at a corner", {40, 40, 20, 20}, 2}, {"apart", {60, 0, 5, 5}, 1},
+        {"over it all", {0, 0, 100, 100}, 0}, {"touching its edge", {50, 20, 5, 30}, 1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Rect> pieces = FrameDamage::Subtract(from, c.hole);
+        EXPECT_EQ(pieces.size(), c.pieces) << c.what;
+        for (int y = from.y; y < from.y + from.h; ++y)
+            for (int x = from.x; x < from.x + from.w; ++x) {
+                const auto in = [x, y](const Rect& r) {
+                    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                };
+                const long count = std::count_if(pieces.begin(), pieces.end(), in);
+                ASSERT_EQ(count, in(c.hole) ? 0 : 1) << c.what << " at " << x << "," << y;
+            }
+        for (const Rect& r : pieces)
+            EXPECT_TRUE(r.x >= from.x && r.y >= from.y && r.x + r.w <= from.x + from.w &&
+                        r.y + r.h <= from.y + from.h)
+                << c.what;
+    }
 }

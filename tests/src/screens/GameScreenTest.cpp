@@ -29,6 +29,18 @@ namespace {
 
 class GameScreenFlow : public GameFixture {};
 
+// Two blocks of the second ring with different pictures swap pictures, as
+// the wheel rests.
+void SwapTwoBodyPictures(Wheel* wheel) {
+    PieChunk* first = wheel->m_cells[1][0];
+    PieChunk* other = nullptr;
+    for (int s = 1; s < wheel->m_numSegments && other == nullptr; ++s)
+        if (wheel->m_cells[1][s]->m_bodyTexture != first->m_bodyTexture)
+            other = wheel->m_cells[1][s];
+    ASSERT_NE(other, nullptr);
+    std::swap(first->m_bodyTexture, other->m_bodyTexture);
+}
+
 } // namespace
 
 TEST_F(GameScreenFlow, EveryEntryStartsAFreshRelaxedGameAtOnce) {
@@ -241,16 +253,8 @@ TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
     ASSERT_TRUE(wheel->IsAtRest());
     std::vector<FrameCapture> shown;
     for (int step = 0; step < 2; ++step) {
-        if (step == 1) {
-            // Two blocks of different pictures swap pictures at rest.
-            PieChunk* first = wheel->m_cells[1][0];
-            PieChunk* other = nullptr;
-            for (int s = 1; s < wheel->m_numSegments && other == nullptr; ++s)
-                if (wheel->m_cells[1][s]->m_bodyTexture != first->m_bodyTexture)
-                    other = wheel->m_cells[1][s];
-            ASSERT_NE(other, nullptr);
-            std::swap(first->m_bodyTexture, other->m_bodyTexture);
-        }
+        if (step == 1)
+            SwapTwoBodyPictures(wheel);
         Frame();
         manager->Frame(0.0f, true); // the bodies the same a second frame: taken
         manager->Frame(0.0f, true);
@@ -264,4 +268,31 @@ TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
         EXPECT_LE(shown.back().LargestDifference(painted), 1) << "step " << step;
     }
     EXPECT_GT(shown[0].LargestDifference(shown[1]), 64) << "the swap shows";
+}
+
+// Drawn from its copy, a wheel at rest writes over all beneath it, which a
+// frame in parts then leaves undrawn there. When a block goes, the copy
+// cannot be drawn: that frame is drawn whole at once and looks as painted.
+TEST_F(GameScreenFlow, AFrameWhoseWheelCannotDrawItsCopyIsDrawnWhole) {
+    const GlWindow& window = GlWindow::Get();
+    const int w = window.Width(), h = window.Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    EnterGame(MODE_Relaxed);
+    Run(3.0f);
+    Wheel* wheel = game->GetCurrentWheel();
+    for (int i = 0; i < 3; ++i)
+        manager->Frame(0.0f, true);
+    ASSERT_TRUE(wheel->DrewBodiesFromCopy());
+    ASSERT_FALSE(manager->WasDrawnWhole());
+    wheel->m_cells[2][1]->m_visible = false; // the forest shows through its place
+    manager->Frame(0.0f, true);
+    EXPECT_FALSE(wheel->DrewBodiesFromCopy());
+    EXPECT_TRUE(manager->WasDrawnWhole());
+    const FrameCapture shown = FrameCapture::Read(w, h);
+    manager->SetPartialRedraw(false);
+    manager->Frame(0.0f, true);
+    const FrameCapture painted = FrameCapture::Read(w, h);
+    manager->SetPartialRedraw(true);
+    EXPECT_LE(shown.LargestDifference(painted), 1);
 }
