@@ -27,7 +27,27 @@
 
 namespace {
 
-class GameScreenFlow : public GameFixture {};
+class GameScreenFlow : public GameFixture {
+protected:
+    int w = GlWindow::Get().Width(), h = GlWindow::Get().Height();
+
+    // A Relaxed game dealt and at rest, on a frame kept through a swap as
+    // the game keeps it to draw in parts.
+    Wheel* RestingRelaxedWheel() {
+        app->fake().keepsFrame = true;
+        app->Resize(w, h);
+        EnterGame(MODE_Relaxed);
+        Run(3.0f);
+        return game->GetCurrentWheel();
+    }
+    // The frame as it stands painted whole, none of it from a copy.
+    FrameCapture PaintedWhole() {
+        manager->SetPartialRedraw(false);
+        manager->Frame(0.0f, true);
+        manager->SetPartialRedraw(true);
+        return FrameCapture::Read(w, h);
+    }
+};
 
 // Two blocks of the second ring with different pictures swap pictures, as
 // the wheel rests.
@@ -181,8 +201,6 @@ TEST_F(GameScreenFlow, EscapeDoesNothingWhileTheMenuButtonIsDisabled) {
 // again, the glints take their next size and place, so inside a wheel's own
 // box, which must be among the parts drawn, they may differ.
 TEST_F(GameScreenFlow, AtRestDrawnInPartsItLooksAsDrawnWhole) {
-    const GlWindow& window = GlWindow::Get();
-    const int w = window.Width(), h = window.Height();
     app->fake().keepsFrame = true;
     app->Resize(w, h);
     for (int mode : {MODE_Relaxed, MODE_Arcade, MODE_Puzzle}) {
@@ -243,13 +261,7 @@ TEST_F(GameScreenFlow, AtRestDrawnInPartsItLooksAsDrawnWhole) {
 // must look as painting them does, and a block that changes while the wheel
 // rests must show at once, not the copy of the block before.
 TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
-    const GlWindow& window = GlWindow::Get();
-    const int w = window.Width(), h = window.Height();
-    app->fake().keepsFrame = true;
-    app->Resize(w, h);
-    EnterGame(MODE_Relaxed);
-    Run(3.0f);
-    Wheel* wheel = game->GetCurrentWheel();
+    Wheel* wheel = RestingRelaxedWheel();
     ASSERT_TRUE(wheel->IsAtRest());
     std::vector<FrameCapture> shown;
     for (int step = 0; step < 2; ++step) {
@@ -260,11 +272,8 @@ TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
         manager->Frame(0.0f, true);
         ASSERT_TRUE(wheel->DrewBodiesFromCopy()) << "step " << step;
         shown.push_back(FrameCapture::Read(w, h));
-        manager->SetPartialRedraw(false);
-        manager->Frame(0.0f, true);
+        const FrameCapture painted = PaintedWhole();
         EXPECT_FALSE(wheel->DrewBodiesFromCopy()) << "step " << step;
-        const FrameCapture painted = FrameCapture::Read(w, h);
-        manager->SetPartialRedraw(true);
         EXPECT_LE(shown.back().LargestDifference(painted), 1) << "step " << step;
     }
     EXPECT_GT(shown[0].LargestDifference(shown[1]), 64) << "the swap shows";
@@ -274,13 +283,7 @@ TEST_F(GameScreenFlow, AtRestTheBodiesDrawnFromTheirCopyLookAsPainted) {
 // frame in parts then leaves undrawn there. When a block goes, the copy
 // cannot be drawn: that frame is drawn whole at once and looks as painted.
 TEST_F(GameScreenFlow, AFrameWhoseWheelCannotDrawItsCopyIsDrawnWhole) {
-    const GlWindow& window = GlWindow::Get();
-    const int w = window.Width(), h = window.Height();
-    app->fake().keepsFrame = true;
-    app->Resize(w, h);
-    EnterGame(MODE_Relaxed);
-    Run(3.0f);
-    Wheel* wheel = game->GetCurrentWheel();
+    Wheel* wheel = RestingRelaxedWheel();
     for (int i = 0; i < 3; ++i)
         manager->Frame(0.0f, true);
     ASSERT_TRUE(wheel->DrewBodiesFromCopy());
@@ -290,9 +293,5 @@ TEST_F(GameScreenFlow, AFrameWhoseWheelCannotDrawItsCopyIsDrawnWhole) {
     EXPECT_FALSE(wheel->DrewBodiesFromCopy());
     EXPECT_TRUE(manager->WasDrawnWhole());
     const FrameCapture shown = FrameCapture::Read(w, h);
-    manager->SetPartialRedraw(false);
-    manager->Frame(0.0f, true);
-    const FrameCapture painted = FrameCapture::Read(w, h);
-    manager->SetPartialRedraw(true);
-    EXPECT_LE(shown.LargestDifference(painted), 1);
+    EXPECT_LE(shown.LargestDifference(PaintedWhole()), 1);
 }
