@@ -20,6 +20,7 @@ public:
     void Update(float dt) override;
     void Draw(float dt) override;
     void MouseUp(int button) override;
+    const char* GetScreenName() const override { return "splash"; }
 
     int GetState() const { return m_state; }
     float GetBrightness() const { return m_brightness; }

@@ -61,6 +61,7 @@ TEST_F(StartBehindSplash, TheSplashShowsFirstAndWaitsForTheTitle) {
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(app->HasStarted());
     EXPECT_TRUE(manager->IsRegistered(splash));
+    EXPECT_EQ(manager->DescribeScreens(), "splash"); // as the frame log names it
     EXPECT_FALSE(app->IsLoaded());
     EXPECT_FALSE(app->GetTexture(TEX_Count - 1).IsLoaded());
     EXPECT_FALSE(app->GetLargeFont().IsMade());
