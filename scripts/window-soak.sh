@@ -229,8 +229,13 @@ arcade_to_the_end() {
     kill -0 "$pid" 2>/dev/null || fail "the game ended during the Arcade game"
     [ $((SECONDS - t0)) -lt 900 ] || fail "the Arcade game did not end within 15 minutes"
     # Anything over the game (a level's summary, "game over") waits for a
-    # click to go on.
-    [ "$(last_screens)" = "Arcade game" ] || click 512 700
+    # click to go on; a help page (special blocks, shown the first time one
+    # appears) and the pause menu for Escape.
+    case "$(last_screens)" in
+      "Arcade game") ;;
+      *help:* | *"pause menu"*) xdotool key Escape ;;
+      *) click 512 700 ;;
+    esac
     answer_boxes
     sample_memory
     sleep 3
