@@ -1,6 +1,7 @@
 #include "media/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,10 +80,55 @@ void GlyphAtlas::Place(int c, const GlyphCell& cell, int x, int y, std::vector<u
                         texels.begin() + static_cast<std::ptrdiff_t>(to));
         }
     Placed& glyph = m_glyphs[c];
-    glyph.u0 = static_cast<float>(x + 1) / m_width;
-    glyph.v0 = static_cast<float>(y + 1) / m_height;
-    glyph.u1 = (static_cast<float>(x + 1) + cell.shownWidth) / m_width;
-    glyph.v1 = (static_cast<float>(y + 1) + cell.shownHeight) / m_height;
+    TexelBox shown{0.0f, 0.0f, cell.shownWidth, cell.shownHeight};
+    if (!cell.repeats) {
+        shown = DrawnTexels(cell);
+        ShrinkQuad(glyph.quad, cell, shown);
+    }
+    glyph.u0 = (static_cast<float>(x + 1) + shown.left) / m_width;
+    glyph.v0 = (static_cast<float>(y + 1) + shown.top) / m_height;
+    glyph.u1 = (static_cast<float>(x + 1) + shown.right) / m_width;
+    glyph.v1 = (static_cast<float>(y + 1) + shown.bottom) / m_height;
+}
+
+// Text is drawn blended by its alpha, where a texel of alpha 0 leaves the
+// pixel as it was. So a clamped cell's quad need only reach one texel past
+// those that show anything: beyond that the linear filter reads nothing but
+// transparent texels. A bitmap font's cells are mostly blank margin, which
+// then costs no drawing. The box is in texels of the shown part, from its
+// top-left corner; empty when nothing shows.
+GlyphAtlas::TexelBox GlyphAtlas::DrawnTexels(const GlyphCell& cell) {
+    const int columns = std::min(cell.width, static_cast<int>(std::ceil(cell.shownWidth)));
+    const int rows = std::min(cell.height, static_cast<int>(std::ceil(cell.shownHeight)));
+    int left = columns, top = rows, right = -1, bottom = -1;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (cell.rgba[(static_cast<size_t>(row) * cell.width + column) * 4 + 3] != 0) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+    if (right < 0)
+        return TexelBox{0, 0, 0, 0};
+    return TexelBox{std::max(0.0f, left - 1.0f), std::max(0.0f, top - 1.0f),
+                    std::min(cell.shownWidth, right + 2.0f),
+                    std::min(cell.shownHeight, bottom + 2.0f)};
+}
+
+// The part of the quad that shows the box's texels (texel rows run down from
+// the quad's top edge).
+void GlyphAtlas::ShrinkQuad(GlyphQuad& quad, const GlyphCell& cell, const TexelBox& box) {
+    if (box.right <= box.left || box.bottom <= box.top) {
+        quad.width = quad.height = 0.0f;
+        return;
+    }
+    const float perColumn = quad.width / cell.shownWidth;
+    const float perRow = quad.height / cell.shownHeight;
+    quad.left += box.left * perColumn;
+    quad.bottom += (cell.shownHeight - box.bottom) * perRow;
+    quad.width = (box.right - box.left) * perColumn;
+    quad.height = (box.bottom - box.top) * perRow;
 }
 
 void GlyphAtlas::Release() {

@@ -5,6 +5,8 @@
 // its own; a border of one texel around it holds what the sampler would read
 // past its edge there (the cell again where that texture repeats, nothing
 // where it clamps), so a character looks as it would drawn from its own.
+// A clamped character's quad covers only its texels that show anything and
+// one more round them: drawn blended, the rest would change no pixel.
 #include <GL/gl.h>
 #include <cstdint>
 #include <string>
@@ -57,7 +59,12 @@ private:
         GlyphQuad quad{};
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     };
+    struct TexelBox {
+        float left, top, right, bottom;
+    };
     void Place(int c, const GlyphCell& cell, int x, int y, std::vector<uint8_t>& texels);
+    static TexelBox DrawnTexels(const GlyphCell& cell);
+    static void ShrinkQuad(GlyphQuad& quad, const GlyphCell& cell, const TexelBox& box);
     static void EmitQuad(const Placed& g, float pen);
 
     std::vector<std::pair<int, GlyphCell>> m_cells;
