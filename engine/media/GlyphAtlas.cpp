@@ -1,7 +1,6 @@
 #include "media/GlyphAtlas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -95,14 +94,13 @@ void GlyphAtlas::Place(int c, const GlyphCell& cell, int x, int y, std::vector<u
 // pixel as it was. So a clamped cell's quad need only reach one texel past
 // those that show anything: beyond that the linear filter reads nothing but
 // transparent texels. A bitmap font's cells are mostly blank margin, which
-// then costs no drawing. The box is in texels of the shown part, from its
-// top-left corner; empty when nothing shows.
+// then costs no drawing. The whole cell is searched, since the filter may
+// read a texel just past the shown part. The box is in texels of the shown
+// part, from its top-left corner; empty when nothing shows.
 GlyphAtlas::TexelBox GlyphAtlas::DrawnTexels(const GlyphCell& cell) {
-    const int columns = std::min(cell.width, static_cast<int>(std::ceil(cell.shownWidth)));
-    const int rows = std::min(cell.height, static_cast<int>(std::ceil(cell.shownHeight)));
-    int left = columns, top = rows, right = -1, bottom = -1;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
+    int left = cell.width, top = cell.height, right = -1, bottom = -1;
+    for (int row = 0; row < cell.height; ++row)
+        for (int column = 0; column < cell.width; ++column)
             if (cell.rgba[(static_cast<size_t>(row) * cell.width + column) * 4 + 3] != 0) {
                 left = std::min(left, column);
                 right = std::max(right, column);
