@@ -12,23 +12,43 @@ void FrameDamage::Reset(int width, int height) {
     m_marked = 0;
 }
 
-void FrameDamage::Add(const ScreenBox& box) {
+// The tiles a box touches, with a pixel's margin for filtering at its
+// edges; false when it touches none.
+bool FrameDamage::TilesOf(const ScreenBox& box, int* c0, int* r0, int* c1, int* r1) const {
     if (box.IsEmpty() || m_tiles.empty())
-        return;
+        return false;
     const float left = box.left * m_width - 1.0f, right = box.right * m_width + 1.0f;
     const float top = box.top * m_height - 1.0f, bottom = box.bottom * m_height + 1.0f;
     if (!(right > 0.0f && bottom > 0.0f && left < m_width && top < m_height))
-        return; // off the frame (or not a number)
-    const int c0 = std::max(0, static_cast<int>(std::floor(left)) / kTile);
-    const int r0 = std::max(0, static_cast<int>(std::floor(top)) / kTile);
-    const int c1 = std::min(m_columns - 1, static_cast<int>(std::ceil(right)) / kTile);
-    const int r1 = std::min(m_rows - 1, static_cast<int>(std::ceil(bottom)) / kTile);
+        return false; // off the frame (or not a number)
+    *c0 = std::max(0, static_cast<int>(std::floor(left)) / kTile);
+    *r0 = std::max(0, static_cast<int>(std::floor(top)) / kTile);
+    *c1 = std::min(m_columns - 1, static_cast<int>(std::ceil(right)) / kTile);
+    *r1 = std::min(m_rows - 1, static_cast<int>(std::ceil(bottom)) / kTile);
+    return true;
+}
+
+void FrameDamage::Add(const ScreenBox& box) {
+    int c0, r0, c1, r1;
+    if (!TilesOf(box, &c0, &r0, &c1, &r1))
+        return;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             unsigned char& tile = m_tiles[static_cast<size_t>(r) * m_columns + c];
             m_marked += tile == 0;
             tile = 1;
         }
+}
+
+bool FrameDamage::Covers(const ScreenBox& box) const {
+    int c0, r0, c1, r1;
+    if (!TilesOf(box, &c0, &r0, &c1, &r1))
+        return true;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (!m_tiles[static_cast<size_t>(r) * m_columns + c])
+                return false;
+    return true;
 }
 
 float FrameDamage::Coverage() const {

@@ -17,6 +17,9 @@ public:
     // Marks the tiles a box (window units) touches, with a pixel's margin
     // for filtering at its edges.
     void Add(const ScreenBox& box);
+    // Whether every tile the box touches is marked: all it draws on the
+    // frame lies in the rectangles.
+    bool Covers(const ScreenBox& box) const;
     bool IsEmpty() const { return m_marked == 0; }
     // The share of the frame's tiles marked, 0..1.
     float Coverage() const;
@@ -28,6 +31,8 @@ public:
     static std::vector<Rect> Subtract(const Rect& from, const Rect& hole);
 
 private:
+    bool TilesOf(const ScreenBox& box, int* c0, int* r0, int* c1, int* r1) const;
+
     int m_width = 0, m_height = 0;
     int m_columns = 0, m_rows = 0;
     int m_marked = 0;

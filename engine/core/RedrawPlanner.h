@@ -31,6 +31,9 @@ public:
         m_previous.beneath.clear();
     }
     const std::vector<FrameDamage::Rect>& GetRects() const { return m_rects; }
+    // Whether the frame planned last draws again all of the box (window
+    // units) that lies on the frame.
+    bool RedrawsAll(const ScreenBox& box) const { return !m_rects.empty() && m_damage.Covers(box); }
     // The look a nidget gave for the frame planned last, or null.
     const NidgetLook* FindLook(const Nidget* n) const {
         auto found = m_previous.looks.find(n);

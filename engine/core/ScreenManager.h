@@ -158,6 +158,7 @@ private:
     bool DrawParts(float dt);
     PartsFrame PrepareParts(float dt) const;
     bool DrawRuns(PartsFrame& frame);
+    bool DrawOnce(size_t i, const NidgetLook& look, PartsFrame& frame);
     bool IsPartCovered(const ScreenBox& part) const;
     bool DrawRunInParts(size_t first, size_t end, PartsFrame& frame);
     std::vector<FrameDamage::Rect> SeenPieces(size_t i, const FrameDamage::Rect& part,

@@ -95,18 +95,41 @@ ScreenManager::PartsFrame ScreenManager::PrepareParts(float dt) const {
     return frame;
 }
 
+// A nidget whose whole box is drawn again (it moves everywhere in it) ends
+// a run too: it is drawn once, without a scissor, instead of once in every
+// part it reaches into, which for a wheel on the move would be a dozen times.
 bool ScreenManager::DrawRuns(PartsFrame& frame) {
     size_t first = 0;
     for (size_t i = 0; i < m_drawOrder.size(); ++i) {
         Nidget* n = m_drawOrder[i];
-        if (n->IsHidden() || n->GetEffects().empty())
+        if (n->IsHidden())
             continue;
-        if (!DrawRunInParts(first, i + 1, frame))
+        const NidgetLook* look = m_planner.FindLook(n);
+        const bool once = look != nullptr && m_planner.RedrawsAll(look->box);
+        if (!once && n->GetEffects().empty())
+            continue;
+        if (!DrawRunInParts(first, once ? i : i + 1, frame))
             return false;
-        DrawEffectsInParts(n, frame.rects, n->AreEffectsFrozen() ? 0.0f : frame.dt);
+        if (once && !DrawOnce(i, *look, frame))
+            return false;
+        if (!n->GetEffects().empty())
+            DrawEffectsInParts(n, frame.rects, n->AreEffectsFrozen() ? 0.0f : frame.dt);
         first = i + 1;
     }
     return DrawRunInParts(first, m_drawOrder.size(), frame);
+}
+
+// The i-th nidget of the order, all of whose box the parts hold. False when
+// it did not write over what its look said it would.
+bool ScreenManager::DrawOnce(size_t i, const NidgetLook& look, PartsFrame& frame) {
+    Nidget* n = m_drawOrder[i];
+    glDisable(GL_SCISSOR_TEST);
+    if (!n->IsLayoutValid())
+        n->Layout(m_host->GetWidth(), m_host->GetHeight());
+    n->Draw(frame.drawn[i] ? 0.0f : frame.dt);
+    frame.drawn[i] = 1;
+    glEnable(GL_SCISSOR_TEST);
+    return look.overwrites.IsEmpty() || n->WroteOverAsLooked();
 }
 
 // The effects the plan knew of lie in the parts: drawn once, without a

@@ -73,6 +73,22 @@ void AnimatedExpandingPoly::Vertex(const Frame* frame, size_t i) const {
     glVertex2f(m_shape[i].x, m_shape[i].y);
 }
 
+bool AnimatedExpandingPoly::GetBounds(ScreenBox* box) const {
+    *box = ScreenBox{};
+    if (m_shape.empty())
+        return true;
+    ScreenBox drawn{m_shape[0].x, m_shape[0].y, m_shape[0].x, m_shape[0].y};
+    for (const Vec2& p : m_shape) {
+        drawn.left = std::min(drawn.left, p.x);
+        drawn.top = std::min(drawn.top, p.y);
+        drawn.right = std::max(drawn.right, p.x);
+        drawn.bottom = std::max(drawn.bottom, p.y);
+    }
+    *box = {m_x + drawn.left * m_scale, m_y + drawn.top * m_scale, m_x + drawn.right * m_scale,
+            m_y + drawn.bottom * m_scale};
+    return true;
+}
+
 void AnimatedExpandingPoly::Draw(float) {
     const Frame* frame = BeginTexture();
     glColor3f(m_r, m_g, m_b);

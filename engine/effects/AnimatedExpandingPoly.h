@@ -32,6 +32,7 @@ public:
 
     bool Update(float dt) override;
     void Draw(float dt) override;
+    bool GetBounds(ScreenBox* box) const override;
 
     int GetFrame() const { return m_frame; }
     int GetFrameCount() const { return m_frameCount; }

@@ -52,18 +52,39 @@ bool ExpandingTextEffect::Update(float dt) {
     return false;
 }
 
-void ExpandingTextEffect::Draw(float) {
+// Centring is done here, by the grown size; the font's own centring would
+// use the unscaled width. Calls use(x, y) with the font uncentred, where x
+// and y are what Print is given under a model-view scaled by m_scale.
+template <typename Use> void ExpandingTextEffect::Placed(Use use) const {
     float w = 0, h = 0;
     MeasureText(m_font, &w, &h, "%s", m_text);
-    // Centring is done here, by the grown size; the font's own centring
-    // would use the unscaled width.
     const bool centred = m_font->IsCentred();
     const float centreX = m_font->GetCentreX();
     m_font->SetCentred(false);
-    glPushMatrix();
-    glScalef(m_scale, m_scale, 1);
-    glColor4f(m_r, m_g, m_b, m_a);
-    Print(m_font, m_x - w * m_scale / 2, m_y - h * m_scale / 2, 1, 0, "%s", m_text);
-    glPopMatrix();
+    use(m_x - w * m_scale / 2, m_y - h * m_scale / 2);
     m_font->SetCentred(centred, centreX);
+}
+
+void ExpandingTextEffect::Draw(float) {
+    Placed([this](float x, float y) {
+        glPushMatrix();
+        glScalef(m_scale, m_scale, 1);
+        glColor4f(m_r, m_g, m_b, m_a);
+        Print(m_font, x, y, 1, 0, "%s", m_text);
+        glPopMatrix();
+    });
+}
+
+bool ExpandingTextEffect::GetBounds(ScreenBox* box) const {
+    bool drawn = false;
+    *box = ScreenBox{};
+    if (m_font == nullptr)
+        return true;
+    Placed([&](float x, float y) {
+        float b[4];
+        drawn = PrintedBox(*m_font, m_text, x, y, 1, m_scale, b);
+        if (drawn)
+            *box = {b[0], b[1], b[2], b[3]};
+    });
+    return true;
 }

@@ -22,6 +22,7 @@ public:
 
     bool Update(float dt) override;
     void Draw(float dt) override;
+    bool GetBounds(ScreenBox* box) const override;
 
     const char* GetText() const { return m_text; }
     float GetScale() const { return m_scale; }
@@ -30,6 +31,8 @@ public:
     float GetColourAlpha() const { return m_a; }
 
 private:
+    template <typename Use> void Placed(Use use) const;
+
     float m_acceleration = 0;
     float m_speed = 0;
     float m_maxSpeed = 1;

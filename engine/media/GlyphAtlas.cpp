@@ -152,6 +152,28 @@ void GlyphAtlas::DrawLine(const std::string& line) const {
     glEnd();
 }
 
+bool GlyphAtlas::LineExtent(const std::string& line, float box[4]) const {
+    bool any = false;
+    float pen = 0.0f;
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= kCharacters)
+            continue;
+        const Placed& g = m_glyphs[c];
+        if (g.quad.width > 0.0f && g.quad.height > 0.0f && g.u1 > g.u0) {
+            const float x0 = pen + g.quad.left, y0 = g.quad.bottom;
+            const float quad[4] = {x0, y0, x0 + g.quad.width, y0 + g.quad.height};
+            for (int i = 0; i < 4; ++i)
+                box[i] = !any    ? quad[i]
+                         : i < 2 ? std::min(box[i], quad[i])
+                                 : std::max(box[i], quad[i]);
+            any = true;
+        }
+        pen += g.quad.advance;
+    }
+    return any;
+}
+
 void GlyphAtlas::CompileCharacter(int c, GLuint list) const {
     glNewList(list, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, m_texture);

@@ -46,6 +46,9 @@ public:
     // The line's quads from the pen at (0, 0), with the atlas bound; codes
     // outside 0-127 draw nothing and do not move the pen.
     void DrawLine(const std::string& line) const;
+    // The box DrawLine's quads cover, from the pen at (0, 0), y up: left,
+    // bottom, right, top. False when the line draws nothing.
+    bool LineExtent(const std::string& line, float box[4]) const;
     // A display list that draws the character from the atlas at the pen and
     // moves the pen on by its advance.
     void CompileCharacter(int c, GLuint list) const;

@@ -191,23 +191,32 @@ void DrawLine(const NFont& font, const std::string& line, float left, float bott
     glPopMatrix();
 }
 
-void DrawText(const NFont& font, float x, float y, float scale, float angle,
-              const std::string& text) {
-    const Viewport view = BeginPixelProjection();
+// Where Print puts the pen for the i-th line of text at (x, y) with this
+// scale: pixels of the projection BeginPixelProjection sets up.
+void LinePen(const NFont& font, const Viewport& view, const std::string& line, size_t i, float x,
+             float y, float scale, float* left, float* bottom) {
     const float viewWidth = view.width - view.x;
     const float firstPenY = view.height - (view.height - view.y) * y - font.GetHeight() * scale;
     const float lineStep = static_cast<float>(font.GetHeight() / kLineSpacing);
+    *left = viewWidth * x;
+    if (font.IsCentred()) {
+        int width = 0, height = 0;
+        MeasurePixels(font, line, &width, &height);
+        *left = font.GetCentreX() * viewWidth - scale * width / 2.0f;
+    }
+    *bottom = firstPenY - scale * static_cast<float>(i) * lineStep;
+}
+
+void DrawText(const NFont& font, float x, float y, float scale, float angle,
+              const std::string& text) {
+    const Viewport view = BeginPixelProjection();
     GLfloat modelView[16];
     BeginTextState(modelView);
     const std::vector<std::string> lines = DrawableLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        float left = viewWidth * x;
-        if (font.IsCentred()) {
-            int width = 0, height = 0;
-            MeasurePixels(font, lines[i], &width, &height);
-            left = font.GetCentreX() * viewWidth - scale * width / 2.0f;
-        }
-        DrawLine(font, lines[i], left, firstPenY - scale * i * lineStep, scale, angle, modelView);
+        float left, bottom;
+        LinePen(font, view, lines[i], i, x, y, scale, &left, &bottom);
+        DrawLine(font, lines[i], left, bottom, scale, angle, modelView);
     }
     glPopAttrib();
     EndPixelProjection();
@@ -306,6 +315,35 @@ void Print(NFont* font, float x, float y, float scale, float angle, const char* 
     va_end(args);
     if (font->IsMade())
         DrawText(*font, x, y, scale, angle, text);
+}
+
+bool PrintedBox(const NFont& font, const std::string& text, float x, float y, float scale,
+                float zoom, float box[4]) {
+    GLint v[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, v);
+    const Viewport view{float(v[0]), float(v[1]), float(v[2]), float(v[3])};
+    if (view.width <= view.x || view.height <= view.y)
+        return false;
+    const std::vector<std::string> lines = DrawableLines(text);
+    bool any = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float extent[4], left, bottom;
+        if (!font.GetAtlas().LineExtent(lines[i], extent))
+            continue;
+        LinePen(font, view, lines[i], i, x, y, scale, &left, &bottom);
+        const float k = scale * zoom;
+        // Pixels to viewport units from the top-left.
+        const float drawn[4] = {(left + extent[0] * k - view.x) / (view.width - view.x),
+                                1.0f - (bottom + extent[3] * k - view.y) / (view.height - view.y),
+                                (left + extent[2] * k - view.x) / (view.width - view.x),
+                                1.0f - (bottom + extent[1] * k - view.y) / (view.height - view.y)};
+        for (int c = 0; c < 4; ++c)
+            box[c] = !any    ? drawn[c]
+                     : c < 2 ? std::min(box[c], drawn[c])
+                             : std::max(box[c], drawn[c]);
+        any = true;
+    }
+    return any;
 }
 
 void MeasureText(NFont* font, float* width, float* height, const char* format, ...) {

@@ -66,6 +66,11 @@ private:
 // (0..1 from the left and from the top) of the first line's top-left corner.
 void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
+// The box Print draws this text in at (x, y) with this scale and no angle,
+// under a model-view that does nothing but scale by zoom: left, top, right,
+// bottom in viewport units from the top-left. False when nothing shows.
+bool PrintedBox(const NFont& font, const std::string& text, float x, float y, float scale,
+                float zoom, float box[4]);
 // The size of the formatted text as fractions of the viewport.
 void MeasureText(NFont* font, float* width, float* height, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

@@ -53,20 +53,22 @@ void Wheel::Draw(float dt) {
     glPopMatrix();
 }
 
-// At rest the wheel draws only inside its rim, where its glints wander
-// every frame: its box is drawn again every frame. While blocks move, fall
-// in over the rim or wait to be cleared, or a hint points past it, it cannot
-// say where it draws and the frame is drawn whole.
+// The wheel draws only inside its box, where its glints wander every frame:
+// its box is drawn again every frame. Blocks that turn, slide, fall in or
+// wait to be cleared stay inside it too (a block is not drawn outside the
+// rim). Only a hint points past it: then it cannot say where it draws and
+// the frame is drawn whole.
 bool Wheel::GetLook(NidgetLook* look) const {
-    if (!IsAtRest() || !m_pending.empty() || m_hintActive)
+    if (m_hintActive)
         return false;
     *look = NidgetLook{};
     if (m_filled)
         look->box = DrawnBox();
-    // Drawn from its copy last frame, it expects to be again: the copy is
-    // opaque over its whole pixels.
+    // Drawn from its copy last frame, it expects to be again while at rest:
+    // the copy is opaque over its whole pixels.
     const AppHost* host = GetHost();
-    if (m_filled && m_bodiesFromCopy && host != nullptr) {
+    const bool still = IsAtRest() && m_pending.empty();
+    if (m_filled && still && m_bodiesFromCopy && host != nullptr) {
         const int w = host->GetWidth(), h = host->GetHeight();
         const RegionCopy::Rect r = RegionCopy::PixelsOf(look->box.left, look->box.top,
                                                         look->box.right, look->box.bottom, w, h);

@@ -65,6 +65,29 @@ TEST(FrameDamage, CoverageCountsTilesAndResetStartsAgain) {
     EXPECT_FLOAT_EQ(damage.Coverage(), 1.0f / 60.0f);
 }
 
+// Whether a box lies wholly in what is drawn again: every tile it touches,
+// with its pixel of margin, must be marked; what lies off the frame is
+// never drawn, so it does not count.
+TEST(FrameDamage, ABoxIsCoveredWhenEveryTileItTouchesIsMarked) {
+    FrameDamage damage;
+    damage.Reset(kW, kH);
+    damage.Add(Pixels(T + 5, T + 5, 3 * T - 5, 2 * T - 5)); // tiles (1..2, 1)
+    const struct {
+        const char* what;
+        ScreenBox box;
+        bool covered;
+    } cases[] = {
+        {"the box marked", Pixels(T + 5, T + 5, 3 * T - 5, 2 * T - 5), true},
+        {"inside it", Pixels(2 * T, T + 3, 2 * T + 9, T + 9), true},
+        {"a pixel into the row below", Pixels(T + 5, T + 5, 2 * T, 2 * T), false},
+        {"reaching a column not marked", Pixels(2 * T, T + 5, 3 * T + 4, T + 9), false},
+        {"empty", Pixels(200, 100, 200, 120), true},
+        {"off the frame", Pixels(-50, -50, -10, -10), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(damage.Covers(c.box), c.covered) << c.what;
+}
+
 TEST(FrameDamage, NotANumberMarksNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     FrameDamage damage;

@@ -213,6 +213,64 @@ TEST_F(PartialRedraw, AnEffectAcrossSeveralPartsIsDrawnOnceAFrame) {
     }
 }
 
+// A translucent bar that moves all over its own box, as a wheel whose
+// blocks fall does, and counts how often it is drawn.
+class RovingBar : public Nidget {
+public:
+    explicit RovingBar(const ScreenBox& box)
+        : Nidget(box.left, box.top, box.right - box.left, box.bottom - box.top) {}
+    bool GetLook(NidgetLook* look) const override {
+        *look = NidgetLook{};
+        look->box = {m_x, m_y, m_x + m_w, m_y + m_h};
+        return true;
+    }
+    void GetMovingBoxes(std::vector<ScreenBox>* boxes) const override {
+        boxes->push_back({m_x, m_y, m_x + m_w, m_y + m_h});
+    }
+    void Draw(float dt) override {
+        ++draws;
+        m_shade += dt;
+        glDisable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4f(m_shade, 0.3f, 1.0f - m_shade, 0.6f);
+        glRectf(m_x, m_y, m_x + m_w, m_y + m_h);
+    }
+    int draws = 0;
+
+private:
+    float m_shade = 0.0f;
+};
+
+// A nidget that changes all over its box is drawn once a frame, like an
+// effect, however many parts it reaches into, and still over what lies
+// beneath it and under what follows it (the button).
+TEST_F(PartialRedraw, ANidgetDrawnAgainAllOverIsDrawnOnceAFrame) {
+    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
+    Nidget root{0, 0, 1, 1}, bars{0, 0, 0, 0};
+    PictureNidget back{0, 0, 1, 1};
+    back.SetTexture(&picture, u, v);
+    back.SetOverClearedFrame(true);
+    RovingBar upright({0.45f, 0.0f, 0.55f, 1.0f});
+    Button front{0.3f, 0.35f, 0.4f, 0.2f};
+    front.SetTexture(&sprite, u, v);
+    for (Nidget* n : std::initializer_list<Nidget*>{&back, &upright, &bars, &front})
+        root.AddChild(n);
+    // Across the middle, so that the frame is drawn in three parts.
+    bars.AddEffect(new CountedBar({0.0f, 0.45f, 1.0f, 0.55f}));
+    auto shown = app.Show(root);
+    app.SetMouse(5, 5);
+    sm.Frame(0.02f, false); // whole
+    for (int frame = 0; frame < 3; ++frame) {
+        upright.draws = 0;
+        sm.Frame(0.02f, false);
+        EXPECT_FALSE(sm.WasDrawnWhole());
+        EXPECT_GE(sm.GetRedrawnParts(), 3u);
+        EXPECT_EQ(upright.draws, 1);
+        EXPECT_TRUE(SameAsWhole());
+    }
+}
+
 // A nidget that, the first time it draws, gives another an effect far from
 // its own box: the plan cannot have known of it.
 class LateSpawner : public Nidget {

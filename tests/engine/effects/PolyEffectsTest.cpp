@@ -357,6 +357,7 @@ TEST_F(PolyDrawing, AFragmentIsDrawnAtItsPositionWhateverTheCurrentTransform) {
     EXPECT_EQ(At(0.3f, 0.45f), 0x000000u);
 }
 
+// Its bounds (what a frame drawn in parts draws again) grow with it.
 TEST_F(PolyDrawing, TheCloudIsDrawnAroundItsMiddleAndGrows) {
     Nidget space(0, 0, 1, 1);
     const auto shown = app.Show(space);
@@ -369,7 +370,16 @@ TEST_F(PolyDrawing, TheCloudIsDrawnAroundItsMiddleAndGrows) {
     EXPECT_EQ(At(0.4f, 0.35f), 0x00FF00u);
     EXPECT_EQ(At(0.3f, 0.5f), 0x000000u);
     EXPECT_EQ(At(0.5f, 0.25f), 0x000000u);
+    ScreenBox box;
+    ASSERT_TRUE(cloud.GetBounds(&box));
+    EXPECT_NEAR(box.left, 0.35f, 1e-5f);
+    EXPECT_NEAR(box.bottom, 0.7f, 1e-5f);
     cloud.Update(0.25f); // scale 1.5: x 0.275..0.725, y 0.2..0.8
+    ASSERT_TRUE(cloud.GetBounds(&box));
+    EXPECT_NEAR(box.left, 0.275f, 1e-5f);
+    EXPECT_NEAR(box.top, 0.2f, 1e-5f);
+    EXPECT_NEAR(box.right, 0.725f, 1e-5f);
+    EXPECT_NEAR(box.bottom, 0.8f, 1e-5f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     cloud.Draw(0);
     EXPECT_EQ(At(0.3f, 0.5f), 0x00FF00u);

@@ -177,3 +177,43 @@ TEST_F(TextDrawing, TheFontIsLeftCentredOrNotAsItWas) {
     EXPECT_LT(ink.right, 160); // drawn at its own x, not the font's centre
     font.SetCentred(false);
 }
+
+// A frame drawn in parts draws again only where effects say they draw: the
+// box the pop-up gives must hold all its ink, at any size, on one line or
+// several, and whatever centring the shared font was left with; and it
+// must be tight, or the frame redraws for nothing.
+TEST_F(TextDrawing, ItsBoundsHoldAllItsInkAndLittleMore) {
+    const struct {
+        const char* text;
+        float x, y, grow;
+        bool fontCentred;
+    } table[] = {{"250", 0.5f, 0.5f, 0.0f, false},
+                 {"1,250", 0.5f, 0.6f, 1.5f, false},
+                 {"x2\nBONUS", 0.6f, 0.4f, 0.5f, false},
+                 {"gyp!", 0.5f, 0.5f, 1.0f, true},
+                 {"  ", 0.5f, 0.5f, 0.0f, false}};
+    for (const auto& row : table) {
+        ExpandingTextEffect text(&font, row.x, row.y);
+        text.SetText("%s", row.text);
+        text.SetScaling(1, 3, 1);
+        text.Update(row.grow);
+        font.SetCentred(row.fontCentred, 0.2f);
+        ScreenBox box;
+        ASSERT_TRUE(text.GetBounds(&box)) << row.text;
+        const Ink ink = DrawAndFind(text);
+        font.SetCentred(false);
+        if (ink.right < 0) {
+            EXPECT_TRUE(box.IsEmpty()) << row.text;
+            continue;
+        }
+        const float slack = 2.0f * text.GetScale() + 1.0f; // the quads' transparent rim
+        EXPECT_GE(ink.left, box.left * 320 - 1) << row.text;
+        EXPECT_LE(ink.right, box.right * 320 + 1) << row.text;
+        EXPECT_GE(ink.top, box.top * 240 - 1) << row.text;
+        EXPECT_LE(ink.bottom, box.bottom * 240 + 1) << row.text;
+        EXPECT_LE(ink.left - box.left * 320, slack) << row.text;
+        EXPECT_LE(box.right * 320 - ink.right, slack + 1) << row.text;
+        EXPECT_LE(ink.top - box.top * 240, slack) << row.text;
+        EXPECT_LE(box.bottom * 240 - ink.bottom, slack + 1) << row.text;
+    }
+}

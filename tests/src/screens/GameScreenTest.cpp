@@ -295,3 +295,40 @@ TEST_F(GameScreenFlow, AFrameWhoseWheelCannotDrawItsCopyIsDrawnWhole) {
     const FrameCapture shown = FrameCapture::Read(w, h);
     EXPECT_LE(shown.LargestDifference(PaintedWhole()), 1);
 }
+
+// A magic essence clear: the blocks go, hundreds of sparkles, particles,
+// clouds and score pop-ups fly, new blocks fall in. The frame is drawn in
+// parts all through it (the wheel's box, where it all happens, and where
+// the effects are), and must look as drawn whole everywhere but inside the
+// wheel's box, where drawn again the glints take their next place.
+TEST_F(GameScreenFlow, AMagicEssenceClearDrawnInPartsLooksAsDrawnWhole) {
+    Wheel* wheel = RestingRelaxedWheel();
+    wheel->ClearAllRings(true);
+    int inParts = 0;
+    size_t mostEffects = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+        mostEffects = std::max(mostEffects, wheel->GetEffects().size());
+        inParts += manager->GetChangedParts() != nullptr;
+        const FrameCapture parts = FrameCapture::Read(w, h);
+        std::vector<ScreenBox> boxes;
+        wheel->GetMovingBoxes(&boxes);
+        ASSERT_EQ(boxes.size(), 1u);
+        const ScreenBox& b = boxes[0];
+        manager->RedrawWhole();
+        manager->Frame(0.0f, true);
+        const FrameCapture whole = FrameCapture::Read(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= int(b.left * w) && x < int(b.right * w) + 1 && y >= int(b.top * h) &&
+                    y < int(b.bottom * h) + 1)
+                    continue;
+                const size_t i = (size_t(h - 1 - y) * w + x) * 3; // read bottom row first
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_LE(std::abs(parts.rgb[i + c] - whole.rgb[i + c]), 1)
+                        << "frame " << frame << " at " << x << "," << y;
+            }
+    }
+    EXPECT_GT(mostEffects, 300u);
+    EXPECT_GT(inParts, 30); // none before the wheel told its box while moving
+}
