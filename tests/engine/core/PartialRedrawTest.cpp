@@ -93,6 +93,14 @@ public:
             holder.AddEffect(sparkle);
         }
     }
+    // A backdrop of the opaque picture and a button of the sprite, for a
+    // test that makes a screen of its own.
+    void Dress(PictureNidget& back, Button& front) {
+        const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
+        back.SetTexture(&picture, u, v);
+        back.SetOverClearedFrame(true);
+        front.SetTexture(&sprite, u, v);
+    }
     // Draws the frame again whole, as it stands, and says whether the pixels
     // are the ones the last frame left.
     bool SameAsWhole() {
@@ -246,14 +254,11 @@ private:
 // effect, however many parts it reaches into, and still over what lies
 // beneath it and under what follows it (the button).
 TEST_F(PartialRedraw, ANidgetDrawnAgainAllOverIsDrawnOnceAFrame) {
-    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
     Nidget root{0, 0, 1, 1}, bars{0, 0, 0, 0};
     PictureNidget back{0, 0, 1, 1};
-    back.SetTexture(&picture, u, v);
-    back.SetOverClearedFrame(true);
     RovingBar upright({0.45f, 0.0f, 0.55f, 1.0f});
     Button front{0.3f, 0.35f, 0.4f, 0.2f};
-    front.SetTexture(&sprite, u, v);
+    Dress(back, front);
     for (Nidget* n : std::initializer_list<Nidget*>{&back, &upright, &bars, &front})
         root.AddChild(n);
     // Across the middle, so that the frame is drawn in three parts.
@@ -298,14 +303,11 @@ private:
 TEST_F(PartialRedraw, AnEffectAddedWhileDrawingStaysInsideTheParts) {
     // The spawner draws before the nidget its effect goes to, which carries
     // one effect already; the button over both is the part drawn again.
-    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
     Nidget root{0, 0, 1, 1}, later{0, 0, 0, 0};
     PictureNidget back{0, 0, 1, 1};
-    back.SetTexture(&picture, u, v);
-    back.SetOverClearedFrame(true);
     LateSpawner spawner(later, {0.3f, 0.35f, 0.7f, 0.55f});
     Button front{0.3f, 0.35f, 0.4f, 0.2f};
-    front.SetTexture(&sprite, u, v);
+    Dress(back, front);
     for (Nidget* n : std::initializer_list<Nidget*>{&back, &spawner, &later, &front})
         root.AddChild(n);
     later.AddEffect(new CountedBar({0.4f, 0.4f, 0.5f, 0.5f})); // one it has from the start
