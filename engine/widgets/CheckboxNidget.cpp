@@ -1,6 +1,7 @@
 #include "widgets/CheckboxNidget.h"
 
 #include "widgets/FocusFrame.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
 
@@ -50,6 +51,15 @@ void CheckboxNidget::SetChecked(bool checked) {
 void CheckboxNidget::Draw(float) {
     if (HasKeyFocus())
         FocusFrame::DrawAround(*this);
+}
+
+// Its picture and label are nidgets of their own: it draws only the focus.
+bool CheckboxNidget::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    if (HasKeyFocus())
+        look->box = FocusFrame::Bounds(*this);
+    look->Mix(look->box);
+    return true;
 }
 
 void CheckboxNidget::ChildMouseDown(int, Nidget* child) {

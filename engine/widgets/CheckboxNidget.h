@@ -29,6 +29,7 @@ public:
     void ChildMouseDown(int button, Nidget* child) override;
     bool IsFocusable() const override { return true; }
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
 
 private:
     struct Image {

@@ -23,6 +23,18 @@ void Border(float x, float y, float w, float h, float tx, float ty) {
 
 } // namespace
 
+// The glow reaches this many pixels outside the nidget's box.
+constexpr float kReach = 8.0f;
+
+ScreenBox FocusFrame::Bounds(const Nidget& n) {
+    const AppHost* host = n.GetHost();
+    if (host == nullptr || host->GetWidth() <= 0 || host->GetHeight() <= 0)
+        return {};
+    const float px = kReach / static_cast<float>(host->GetWidth());
+    const float py = kReach / static_cast<float>(host->GetHeight());
+    return {n.GetX() - px, n.GetY() - py, n.GetX() + n.GetW() + px, n.GetY() + n.GetH() + py};
+}
+
 void FocusFrame::DrawAround(const Nidget& n) {
     const AppHost* host = n.GetHost();
     if (host == nullptr || host->GetWidth() <= 0 || host->GetHeight() <= 0)

@@ -1,7 +1,10 @@
 #include "widgets/Overlay.h"
 
+#include "widgets/NidgetLook.h"
+
 #include <GL/gl.h>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -63,4 +66,16 @@ void Overlay::Draw(float) {
     Quad(x + r, y, x + w - r, y + h);
     Quad(x + w - r, y + r, x + w, y + h - r);
     glEnd();
+}
+
+// The panel, and the whole frame when it dims what lies behind.
+bool Overlay::GetLook(NidgetLook* look) const {
+    if (typeid(*this) != typeid(Overlay))
+        return false;
+    *look = NidgetLook{};
+    look->box =
+        m_dimBehind > 0.0f ? ScreenBox{0, 0, 1, 1} : ScreenBox{m_x, m_y, m_x + m_w, m_y + m_h};
+    look->Mix(m_x).Mix(m_y).Mix(m_w).Mix(m_h).Mix(m_r).Mix(m_g).Mix(m_b).Mix(m_a).Mix(m_alpha);
+    look->Mix(m_dimBehind).Mix(m_rounded).Mix(m_cornerRadius);
+    return true;
 }

@@ -17,6 +17,7 @@ public:
     float GetDimBehind() const { return m_dimBehind; }
     void MouseDown(int button) override;
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
 
 private:
     void DrawCorner(float cx, float cy, float fromAngle);

@@ -1,4 +1,5 @@
 #include "HelpScreenBasic.h"
+#include "widgets/NidgetLook.h"
 
 #include "BWheelHelp.h"
 
@@ -37,4 +38,9 @@ void HelpScreenBasic::OnShow() {
 void HelpScreenBasic::Update(float dt) {
     m_rotationScript.Step(dt, *m_rotationWheel);
     m_slideScript.Step(dt, *m_slideWheel);
+}
+
+bool HelpScreenBasic::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

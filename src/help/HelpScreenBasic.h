@@ -17,6 +17,8 @@ public:
     void SetMode(int mode) { m_mode = mode; }
     void OnShow() override;
     void Update(float dt) override;
+    // It draws nothing itself: its panel, texts and demonstrations do.
+    bool GetLook(NidgetLook* look) const override;
 
     BWheelHelp* GetRotationWheel() const { return m_rotationWheel; }
     BWheelHelp* GetSlideWheel() const { return m_slideWheel; }

@@ -1,4 +1,5 @@
 #include "HelpScreenPuzzle.h"
+#include "widgets/NidgetLook.h"
 
 #include "BWheelHelpPuzzle.h"
 
@@ -44,4 +45,9 @@ void HelpScreenPuzzle::OnShow() {
 void HelpScreenPuzzle::Update(float dt) {
     m_rotationScript.Step(dt, *m_rotation[0]);
     m_slideScript.Step(dt, *m_slide[0]);
+}
+
+bool HelpScreenPuzzle::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

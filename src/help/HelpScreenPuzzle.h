@@ -17,6 +17,8 @@ public:
     void SetMode(int mode) { m_mode = mode; }
     void OnShow() override;
     void Update(float dt) override;
+    // It draws nothing itself: its panel, texts and demonstrations do.
+    bool GetLook(NidgetLook* look) const override;
 
     BWheelHelpPuzzle* GetWheel(bool rotation) const {
         return rotation ? m_rotation[0] : m_slide[0];

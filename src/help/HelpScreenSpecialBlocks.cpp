@@ -1,4 +1,5 @@
 #include "HelpScreenSpecialBlocks.h"
+#include "widgets/NidgetLook.h"
 
 #include "GameResources.h"
 #include "HelpPages.h"
@@ -280,4 +281,9 @@ void HelpScreenSpecialBlocks::RunArcadeGoal() {
             m_ring->SetSpeed(step.speed);
             return;
         }
+}
+
+bool HelpScreenSpecialBlocks::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

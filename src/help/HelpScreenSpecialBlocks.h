@@ -32,6 +32,8 @@ public:
     void Attach(ScreenManager* manager) override;
     void Detach() override;
     void Update(float dt) override;
+    // It draws nothing itself: its panel, texts and demonstrations do.
+    bool GetLook(NidgetLook* look) const override;
     void OnClick(int button, Nidget* sender) override;
     // Lays the current page out again (a text size changed).
     void ShowPage();

@@ -1,7 +1,7 @@
 // Whole frames as the player's machine makes them, at 1024 x 768, each ended
 // with a swap, beside a bare window that only clears and swaps: the main menu,
-// a game of Relaxed Mode at rest, and a magic essence clear from the press to
-// the last effect. Every figure is the whole process's CPU, so the software
+// a game of Relaxed Mode at rest, its first help page, and a magic essence
+// clear from the press to the last effect. Every figure is the whole process's CPU, so the software
 // rasteriser's threads count too; each frame benchmark first runs to a steady
 // state (the menu's sparkles and fireflies in flight).
 #include "GameScreen.h"
@@ -153,6 +153,21 @@ void RelaxedGameFrame(benchmark::State& state) {
     TimeFrames(state, bench);
 }
 BENCHMARK(RelaxedGameFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The first help page of a player's first Relaxed game: the panel over the
+// game, its text and its demonstration wheel turning.
+void HelpPageFrame(benchmark::State& state) {
+    FrameBench bench;
+    if (!bench.ok)
+        return state.SkipWithError("the game's data could not be loaded");
+    SetAllHelpSeen(false);
+    GameScreen* game = bench.app->GetGameScreen();
+    game->Prepare(3);
+    bench.Show(game);
+    bench.Settle(4.0f);
+    TimeFrames(state, bench);
+}
+BENCHMARK(HelpPageFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // From the press of the magic essence button to the last effect gone: one
 // iteration is the whole clear; the counters are its frames.

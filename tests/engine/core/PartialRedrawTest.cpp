@@ -11,9 +11,11 @@
 #include "platform/SdlPlatform.h"
 #include "widgets/Button.h"
 #include "widgets/Effect.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/PictureNidget.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -274,6 +276,36 @@ TEST_F(PartialRedraw, ANidgetDrawnAgainAllOverIsDrawnOnceAFrame) {
         EXPECT_EQ(upright.draws, 1);
         EXPECT_TRUE(SameAsWhole());
     }
+}
+
+// A check box with the keyboard's focus draws its frame only inside the
+// bounds it tells for a frame drawn in parts, and those hug the frame.
+TEST_F(PartialRedraw, TheFocusFrameDrawsOnlyInsideItsBounds) {
+    auto shown = app.Show(screen);
+    sm.Frame(0.0f, true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    FocusFrame::DrawAround(button);
+    const FrameCapture frame = ReadFrame();
+    int left = kW, top = kH, right = -1, bottom = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const size_t i = (size_t(kH - 1 - y) * kW + x) * 3; // bottom row first
+            if (frame.rgb[i] == 0 && frame.rgb[i + 1] == 0 && frame.rgb[i + 2] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    const ScreenBox b = FocusFrame::Bounds(button);
+    ASSERT_GE(right, 0);
+    EXPECT_GE(left, int(b.left * kW) - 1);
+    EXPECT_LE(right, int(b.right * kW) + 1);
+    EXPECT_GE(top, int(b.top * kH) - 1);
+    EXPECT_LE(bottom, int(b.bottom * kH) + 1);
+    EXPECT_LE(left - b.left * kW, 1.0f);
+    EXPECT_LE(b.right * kW - right, 2.0f);
 }
 
 // A nidget that, the first time it draws, gives another an effect far from

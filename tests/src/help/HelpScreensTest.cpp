@@ -1,6 +1,8 @@
 // The help pages: sequences at the start of a game, "Hide This Help", the
 // special-block page, and the scripted demonstrations.
+#include "FrameCapture.h"
 #include "GameFixture.h"
+#include "GlWindow.h"
 
 #include "BWheelHelp.h"
 #include "BWheelHelpPuzzle.h"
@@ -18,6 +20,11 @@
 #include "widgets/CheckboxNidget.h"
 #include "widgets/TextNidget.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace {
 
 class HelpScreens : public GameFixture {
@@ -25,6 +32,17 @@ protected:
     HelpScreens() { SetAllHelpSeen(false); }
     HelpScreenSpecialBlocks* help() { return game->GetHelpScreen(); }
 };
+
+// The boxes of every wheel shown under the nidget: drawn again, their
+// glints take their next place, so there a frame in parts may differ.
+void CollectWheelBoxes(const Nidget* n, std::vector<ScreenBox>* boxes) {
+    if (n->IsHidden())
+        return;
+    if (const auto* wheel = dynamic_cast<const Wheel*>(n))
+        wheel->GetMovingBoxes(boxes);
+    for (const Nidget* child : n->GetChildren())
+        CollectWheelBoxes(child, boxes);
+}
 
 std::string ColumnText(const Wheel& w, int seg) {
     std::string text;
@@ -165,4 +183,56 @@ TEST_F(HelpScreens, TheArcadeGoalRingRisesAndDrainsInTurn) {
     }
     const std::vector<float> expected = {0.3f, 0.4f, 0.2f, 0.35f, 0.33f, 0.55f, 0.53f, 0.75f, 0.5f};
     EXPECT_EQ(visited, expected);
+}
+
+// Every page of the three sequences and a special block's page, with their
+// demonstrations running, is drawn in parts where the frame survives a swap,
+// and must look as drawn whole everywhere but inside a wheel's box.
+TEST_F(HelpScreens, EveryPageDrawnInPartsLooksAsDrawnWhole) {
+    const int w = GlWindow::Get().Width(), h = GlWindow::Get().Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    auto page = [&](const std::string& what) {
+        int inParts = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frame();
+            inParts += manager->GetChangedParts() != nullptr;
+            const FrameCapture parts = FrameCapture::Read(w, h);
+            std::vector<ScreenBox> wheels;
+            CollectWheelBoxes(game, &wheels);
+            CollectWheelBoxes(help(), &wheels);
+            manager->RedrawWhole();
+            manager->Frame(0.0f, true);
+            const FrameCapture whole = FrameCapture::Read(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool inWheel = std::any_of(wheels.begin(), wheels.end(), [&](auto& b) {
+                        return x >= int(b.left * w) && x <= int(b.right * w) &&
+                               y >= int(b.top * h) && y <= int(b.bottom * h);
+                    });
+                    const size_t i = (size_t(h - 1 - y) * w + x) * 3; // bottom row first
+                    for (int c = 0; c < 3 && !inWheel; ++c)
+                        ASSERT_LE(std::abs(parts.rgb[i + c] - whole.rgb[i + c]), 1)
+                            << what << " frame " << frame << " at " << x << "," << y;
+                }
+        }
+        EXPECT_GT(inParts, 20) << what;
+    };
+    for (int mode : {MODE_Relaxed, MODE_Arcade, MODE_Puzzle}) {
+        SetAllHelpSeen(false);
+        EnterGame(mode);
+        manager->ApplyPending();
+        ASSERT_TRUE(manager->IsRegistered(help()));
+        for (int shown = 0; shown < 8; ++shown) {
+            page(std::to_string(mode) + ": " + help()->GetTitle()->GetText());
+            if (help()->GetNext()->IsHidden())
+                break;
+            ClickCentreOf(help()->GetNext());
+        }
+    }
+    SetHelpSequenceSeen(0, true);
+    EnterGame(MODE_Relaxed);
+    game->ShowSpecialBlockHelp(HELP_TypeLock);
+    manager->ApplyPending();
+    page("the lock block's page");
 }
