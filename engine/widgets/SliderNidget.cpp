@@ -5,6 +5,7 @@
 #include "media/CTexture.h"
 #include "platform/WindowMessages.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/NidgetLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,19 @@ void SliderNidget::DrawQuad(const Image& image, float x, float y, float w, float
     glTexCoord2f(image.u[3], image.v[3]);
     glVertex2f(x, y + h);
     glEnd();
+}
+
+// The track, the thumb where it stands, and the focus frame round them.
+bool SliderNidget::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    const float thumbX = m_x + ThumbLeft(), thumbY = m_y + ThumbTop();
+    look->box = {m_x, m_y, m_x + m_w, m_y + m_h};
+    look->box.Include({thumbX, thumbY, thumbX + m_thumbWidth, thumbY + m_thumbHeight});
+    if (HasKeyFocus())
+        look->box.Include(FocusFrame::Bounds(*this));
+    look->Mix(HasKeyFocus()).Mix(look->box).Mix(m_track.texture).Mix(m_track.u).Mix(m_track.v);
+    look->Mix(m_thumb.texture).Mix(m_thumb.u).Mix(m_thumb.v);
+    return true;
 }
 
 void SliderNidget::Draw(float) {

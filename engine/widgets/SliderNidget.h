@@ -17,6 +17,7 @@ public:
     bool IsDragging() const { return m_dragging; }
 
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
     void Attach(ScreenManager* manager) override;
     void MouseDown(int button) override;

@@ -3,8 +3,10 @@
 #include "media/CTexture.h"
 #include "media/NFont.h"
 #include "platform/WindowMessages.h"
+#include "widgets/NidgetLook.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 TextEntryNidget::TextEntryNidget(const std::string& text, NFont* font, float anchorX, float anchorY)
     : TextNidget(text, font, anchorX, anchorY), m_caret(static_cast<int>(text.size())) {}
@@ -81,13 +83,35 @@ void TextEntryNidget::Draw(float dt) {
         DrawCaret();
 }
 
-void TextEntryNidget::DrawCaret() {
+// While the caret shows, its blinking changes the look every frame that
+// time passes.
+bool TextEntryNidget::GetLook(NidgetLook* look) const {
+    if (typeid(*this) != typeid(TextEntryNidget))
+        return false;
+    GetTextLook(look);
+    look->Mix(m_caretHidden);
+    if (m_font == nullptr || m_caretHidden)
+        return true;
+    float left, top, width, height;
+    CaretBox(&left, &top, &width, &height);
+    look->box.Include({left, top, left + width, top + height});
+    look->Mix(m_blinkTimer).Mix(m_caret).Mix(m_caretTexture).Mix(m_caretU).Mix(m_caretV);
+    return true;
+}
+
+void TextEntryNidget::CaretBox(float* left, float* top, float* width, float* height) const {
     float pw = 0, ph = 0;
     const std::string before = m_text.substr(0, static_cast<size_t>(m_caret));
     MeasureText(m_font, &pw, &ph, "%s", before.c_str());
-    pw *= m_scale;
-    ph *= m_scale;
-    const float left = m_x + pw, top = m_y;
+    *left = m_x + pw * m_scale;
+    *top = m_y;
+    *width = 0.01f;
+    *height = ph * m_scale;
+}
+
+void TextEntryNidget::DrawCaret() {
+    float left, top, width, ph;
+    CaretBox(&left, &top, &width, &ph);
     if (m_caretTexture) {
         glEnable(GL_TEXTURE_2D);
         m_caretTexture->Bind();
@@ -99,9 +123,9 @@ void TextEntryNidget::DrawCaret() {
     glTexCoord2f(m_caretU[0], m_caretV[0]);
     glVertex2f(left, top);
     glTexCoord2f(m_caretU[1], m_caretV[1]);
-    glVertex2f(left + 0.01f, top);
+    glVertex2f(left + width, top);
     glTexCoord2f(m_caretU[2], m_caretV[2]);
-    glVertex2f(left + 0.01f, top + ph);
+    glVertex2f(left + width, top + ph);
     glTexCoord2f(m_caretU[3], m_caretV[3]);
     glVertex2f(left, top + ph);
     glEnd();

@@ -23,12 +23,15 @@ public:
     bool IsCaretHidden() const { return m_caretHidden; }
 
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void KeyDown(int key) override;
 
 private:
     bool ReplacePreset();
     void Insert(int key);
     void DrawCaret();
+    // The caret's box in window units: left, top, width and height.
+    void CaretBox(float* left, float* top, float* width, float* height) const;
 
     bool m_replaceOnNextKey = false;
     bool m_finished = true;

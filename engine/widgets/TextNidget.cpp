@@ -119,10 +119,14 @@ void TextNidget::Draw(float) {
 bool TextNidget::GetLook(NidgetLook* look) const {
     if (typeid(*this) != typeid(TextNidget))
         return false;
+    GetTextLook(look);
+    return true;
+}
+
+void TextNidget::GetTextLook(NidgetLook* look) const {
     // Outlines and overhanging letters reach past the measured box.
     const float margin = 0.5f * m_h + 0.01f;
     look->box = {m_x - margin, m_y - margin, m_x + m_w + margin, m_y + m_h + margin};
     look->MixText(m_shown).Mix(m_font).Mix(m_scale).Mix(m_hAlign).Mix(m_vAlign);
     look->Mix(m_anchorX).Mix(m_anchorY).Mix(m_r).Mix(m_g).Mix(m_b).Mix(m_a).Mix(m_alpha);
-    return true;
 }

@@ -36,6 +36,8 @@ public:
     bool GetLook(NidgetLook* look) const override;
 
 protected:
+    // The look of the text alone, for this nidget and those drawn from it.
+    void GetTextLook(NidgetLook* look) const;
     void Measure();
     void Wrap();
     float LineWidth(const std::string& line) const;

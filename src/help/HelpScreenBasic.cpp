@@ -1,7 +1,7 @@
 #include "HelpScreenBasic.h"
-#include "widgets/NidgetLook.h"
 
 #include "BWheelHelp.h"
+#include "widgets/NidgetLook.h"
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 

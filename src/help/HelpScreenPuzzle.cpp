@@ -1,7 +1,7 @@
 #include "HelpScreenPuzzle.h"
-#include "widgets/NidgetLook.h"
 
 #include "BWheelHelpPuzzle.h"
+#include "widgets/NidgetLook.h"
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 

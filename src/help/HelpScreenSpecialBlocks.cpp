@@ -1,5 +1,4 @@
 #include "HelpScreenSpecialBlocks.h"
-#include "widgets/NidgetLook.h"
 
 #include "GameResources.h"
 #include "HelpPages.h"
@@ -14,6 +13,7 @@
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 

@@ -9,6 +9,7 @@
 #include "effects/FreeSparkle.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextEntryNidget.h"
@@ -191,6 +192,20 @@ void HighScoreMenu::Draw(float dt) {
     m_background->SetAlpha(m_alpha);
     m_background->Draw(dt);
     DrawRowGlow();
+}
+
+// Its background and the glow behind a name being written, over the whole
+// screen; the glow's row says where it lies.
+bool HighScoreMenu::GetLook(NidgetLook* look) const {
+    NidgetLook background;
+    if (!m_background->GetLook(&background))
+        return false;
+    *look = NidgetLook{};
+    look->box = {0.0f, 0.0f, 1.0f, 1.0f};
+    look->Mix(background.key).Mix(background.covers).Mix(m_alpha);
+    look->Mix(IsRowGlowShown() ? m_editingRow : -1);
+    look->covers = background.covers && background.box.Contains(look->box);
+    return true;
 }
 
 bool HighScoreMenu::IsRowGlowShown() const {

@@ -39,6 +39,7 @@ public:
     void Attach(ScreenManager* manager) override;
     void Detach() override;
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void Update(float dt) override;
     void OnClick(int button, Nidget* sender) override;
 

@@ -10,6 +10,7 @@
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/SliderNidget.h"
 #include "widgets/TextNidget.h"
@@ -104,6 +105,14 @@ void OptionsMenu::Attach(ScreenManager* manager) {
 
 void OptionsMenu::Draw(float) {
     m_background->SetAlpha(m_alpha);
+}
+
+// The menu draws nothing itself; it passes its alpha to the background when
+// it draws, so a change of alpha changes the whole screen.
+bool OptionsMenu::GetLook(NidgetLook* look) const {
+    look->box = {0.0f, 0.0f, 1.0f, 1.0f};
+    look->Mix(m_alpha);
+    return true;
 }
 
 // A slider's value runs opposite to its volume: full volume at the top.

@@ -24,6 +24,7 @@ public:
     void SetReturnScreen(Nidget* screen);
     void Attach(ScreenManager* manager) override;
     void Draw(float dt) override;
+    bool GetLook(NidgetLook* look) const override;
     void OnShow() override;
     void OnValueChanged(Nidget* sender) override;
     void ChildMouseDown(int button, Nidget* child) override;

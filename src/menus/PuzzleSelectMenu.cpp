@@ -11,6 +11,7 @@
 #include "core/ScreenManager.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
 
@@ -236,4 +237,9 @@ void PuzzleSelectMenu::OnTweenDone(int tag) {
         m_fadeList.clear();
         break;
     }
+}
+
+bool PuzzleSelectMenu::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

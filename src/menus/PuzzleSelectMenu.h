@@ -28,6 +28,8 @@ public:
 
     void Attach(ScreenManager* manager) override;
     void Update(float dt) override;
+    // It draws nothing itself: its pictures, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
     void OnClick(int button, Nidget* sender) override;
     void OnTweenDone(int tag) override;
 

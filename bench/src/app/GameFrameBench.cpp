@@ -1,14 +1,17 @@
 // Whole frames as the player's machine makes them, at 1024 x 768, each ended
-// with a swap, beside a bare window that only clears and swaps: the main menu,
-// a game of Relaxed Mode at rest, its first help page, and a magic essence
-// clear from the press to the last effect. Every figure is the whole process's CPU, so the software
-// rasteriser's threads count too; each frame benchmark first runs to a steady
+// with a swap, beside a bare window that only clears and swaps: the main menu
+// and the other menus, a game of Relaxed Mode at rest, its first help page,
+// and a magic essence clear from the press to the last effect. Every figure is the whole process's
+// CPU, so the software rasteriser's threads count too; each frame benchmark first runs to a steady
 // state (the menu's sparkles and fireflies in flight).
 #include "GameScreen.h"
 #include "GameTestApp.h"
 #include "GlWindow.h"
 #include "HelpFlags.h"
+#include "HighScoreMenu.h"
 #include "MainMenu.h"
+#include "OptionsMenu.h"
+#include "PuzzleSelectMenu.h"
 #include "Puzzles.h"
 #include "Wheel.h"
 #include "core/GameRandom.h"
@@ -21,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,6 +145,22 @@ void MainMenuFrame(benchmark::State& state) {
     TimeFrames(state, bench);
 }
 BENCHMARK(MainMenuFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The other menus at rest: the options, the high scores, the puzzle menu.
+void OtherMenuFrame(benchmark::State& state) {
+    FrameBench bench;
+    if (!bench.ok)
+        return state.SkipWithError("the game's data could not be loaded");
+    const std::pair<const char*, Nidget*> menus[] = {{"options", bench.app->GetOptionsMenu()},
+                                                     {"high scores", bench.app->GetHighScoreMenu()},
+                                                     {"puzzles", bench.app->GetPuzzleSelectMenu()}};
+    const auto& [name, menu] = menus[state.range(0)];
+    state.SetLabel(name);
+    bench.Show(menu);
+    bench.Settle(3.0f);
+    TimeFrames(state, bench);
+}
+BENCHMARK(OtherMenuFrame)->DenseRange(0, 2)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void RelaxedGameFrame(benchmark::State& state) {
     FrameBench bench;

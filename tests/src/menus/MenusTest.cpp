@@ -7,11 +7,13 @@
 
 #include "FakePlatform.h"
 #include "GameScreen.h"
+#include "GlWindow.h"
 #include "HelpFlags.h"
 #include "HighScoreMenu.h"
 #include "InGameMenu.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
+#include "PuzzleSelectMenu.h"
 #include "QuitMenu.h"
 #include "ScoreWidget.h"
 #include "core/GameRandom.h"
@@ -329,4 +331,51 @@ TEST_F(Menus, DamagedScoreFilesAreReadAndShownAsTheirEntries) {
             }
         }
     }
+}
+
+// Where the frame survives a swap, a still menu draws nothing again, and a
+// changing one only what changes: the options with the pointer over them
+// and then the keyboard's focus stepping through them (a slider moved by a
+// key), the high scores with a name being typed and its caret
+// blinking, the puzzle menu under the pointer. Each must look as drawn
+// whole, frame after frame.
+TEST_F(Menus, EveryMenuDrawnInPartsLooksAsDrawnWhole) {
+    const int w = GlWindow::Get().Width(), h = GlWindow::Get().Height();
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    auto check = [&](const char* what, const std::function<void(int)>& step) {
+        int inParts = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            step(frame);
+            Frame();
+            inParts += !manager->WasDrawnWhole();
+            const FrameCapture parts = FrameCapture::Read(w, h);
+            manager->RedrawWhole();
+            manager->Frame(0.0f, true);
+            ASSERT_LE(FrameCapture::Read(w, h).LargestDifference(parts), 1)
+                << what << " frame " << frame;
+        }
+        EXPECT_GT(inParts, 30) << what;
+    };
+    Enter(app->GetOptionsMenu());
+    int sliderFocus = 0;
+    check("options", [&](int frame) {
+        // The pointer first; a move of it hides the keyboard's focus.
+        if (frame < 16)
+            app->SetMouse(w * frame / 16, h / 3 + h * frame / 32);
+        else if (frame % 2 == 0)
+            manager->KeyDown(VK_TAB);
+        else if (dynamic_cast<SliderNidget*>(manager->GetKeyFocus()) != nullptr)
+            manager->KeyDown(VK_RIGHT);
+        sliderFocus += dynamic_cast<SliderNidget*>(manager->GetKeyFocus()) != nullptr;
+    });
+    EXPECT_GT(sliderFocus, 0);
+    ASSERT_TRUE(scores()->Qualifies(500, 3));
+    Enter(scores());
+    check("high scores", [&](int frame) {
+        if (frame % 5 == 0)
+            manager->KeyDown('a' + frame / 5);
+    });
+    Enter(app->GetPuzzleSelectMenu());
+    check("puzzle menu", [&](int frame) { app->SetMouse(w * frame / 40, h * frame / 40); });
 }
