@@ -18,6 +18,8 @@ public:
     const char* GetScreenName() const override { return "comfort options"; }
     ComfortPage();
     ~ComfortPage() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     // Builds the page; back is called when the player leaves it.
     void Create(MenuHost* app, std::function<void()> back);

@@ -15,6 +15,8 @@ public:
     const char* GetScreenName() const override { return "pause menu"; }
     InGameMenu(MenuHost* app, GameScreen* gameScreen);
     ~InGameMenu() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     void Attach(ScreenManager* manager) override;

@@ -13,6 +13,8 @@ public:
     const char* GetScreenName() const override { return "quit question"; }
     QuitMenu();
     ~QuitMenu() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Create(MenuHost* app);
     void OnClick(int button, Nidget* sender) override;

@@ -20,6 +20,8 @@ public:
 
     BonusScreen(GameResources* app, LevelUpScreen* levelUp);
     ~BonusScreen() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     void SetPosition(float x, float y) override;

@@ -13,6 +13,8 @@ public:
     const char* GetScreenName() const override { return "level banner"; }
     GameBeginScreen(GameResources* app, GameScreen* gameScreen);
     ~GameBeginScreen() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     void SetPosition(float x, float y) override;

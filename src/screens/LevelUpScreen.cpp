@@ -5,6 +5,7 @@
 #include "GameScreen.h"
 #include "SharedResources.h"
 #include "core/ScreenManager.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/TextNidget.h"
 
 #include <cassert>
@@ -78,4 +79,9 @@ void LevelUpScreen::Update(float dt) {
 void LevelUpScreen::CloseSummary() {
     m_gameScreen->ContinueAfterLevelUp();
     Hide();
+}
+
+bool LevelUpScreen::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

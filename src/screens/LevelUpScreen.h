@@ -14,6 +14,8 @@ public:
     const char* GetScreenName() const override { return "level summary"; }
     LevelUpScreen(GameResources* app, GameScreen* gameScreen);
     ~LevelUpScreen() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     void OnShow() override;

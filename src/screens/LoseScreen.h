@@ -16,6 +16,8 @@ public:
 
     LoseScreen(GameResources* app, GameScreen* gameScreen);
     ~LoseScreen() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     void OnShow() override;

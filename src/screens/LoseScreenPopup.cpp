@@ -2,6 +2,7 @@
 
 #include "GameResources.h"
 #include "SharedResources.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -17,4 +18,9 @@ void LoseScreenPopup::Init() {
     m_text->SetColour(1, 1, 0, 1);
     m_text->SetScale(1.5f);
     AddOwnedChild(m_text);
+}
+
+bool LoseScreenPopup::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

@@ -11,6 +11,8 @@ class LoseScreenPopup : public Nidget {
 public:
     explicit LoseScreenPopup(GameResources* app);
     ~LoseScreenPopup() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
 

@@ -2,6 +2,7 @@
 
 #include "GameResources.h"
 #include "SharedResources.h"
+#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -46,4 +47,9 @@ void PopUp::SetMessage(int n) {
 
 void PopUp::ChildMouseDown(int, Nidget*) {
     Hide();
+}
+
+bool PopUp::GetLook(NidgetLook* look) const {
+    *look = NidgetLook{};
+    return true;
 }

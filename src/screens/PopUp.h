@@ -12,6 +12,8 @@ public:
     const char* GetScreenName() const override { return "pop-up"; }
     explicit PopUp(GameResources* app);
     ~PopUp() override;
+    // It draws nothing itself: its panel, texts and buttons do.
+    bool GetLook(NidgetLook* look) const override;
 
     void Init() override;
     // n puzzles opened; -1: all solved.

@@ -7,8 +7,13 @@
 #include "ScopedDataFolder.h"
 #include "TempDir.h"
 
+#include "widgets/ScreenBox.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 class GameScreen;
 class MainMenu;
@@ -26,6 +31,16 @@ protected:
     void ClickCentreOf(const Nidget* n);
     // Starts a game of the mode on the game screen, as the main menu does.
     void EnterGame(int mode);
+    // Frame after frame (each after step(frame), when given), the frame
+    // drawn in parts must look as drawn whole, within a level, everywhere
+    // but inside the boxes skipped() gives: wheels, whose glints take their
+    // next place when drawn again. Returns how many frames were drawn in
+    // parts. The frame must survive a swap (the fake platform's keepsFrame).
+    using Boxes = std::function<std::vector<ScreenBox>()>;
+    int ExpectPartsAsWhole(const std::string& what, int frames,
+                           const std::function<void(int)>& step = {}, const Boxes& skipped = {});
+    // The boxes of every wheel shown under the nidget.
+    static void CollectWheelBoxes(const Nidget* n, std::vector<ScreenBox>* boxes);
 
     ScopedDataFolder data{ZANDREL_DATA_DIR}; // the game's real data
     TempDir saves;                           // the player's files

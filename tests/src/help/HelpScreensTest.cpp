@@ -1,6 +1,5 @@
 // The help pages: sequences at the start of a game, "Hide This Help", the
 // special-block page, and the scripted demonstrations.
-#include "FrameCapture.h"
 #include "GameFixture.h"
 #include "GlWindow.h"
 
@@ -20,8 +19,6 @@
 #include "widgets/CheckboxNidget.h"
 #include "widgets/TextNidget.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,17 +29,6 @@ protected:
     HelpScreens() { SetAllHelpSeen(false); }
     HelpScreenSpecialBlocks* help() { return game->GetHelpScreen(); }
 };
-
-// The boxes of every wheel shown under the nidget: drawn again, their
-// glints take their next place, so there a frame in parts may differ.
-void CollectWheelBoxes(const Nidget* n, std::vector<ScreenBox>* boxes) {
-    if (n->IsHidden())
-        return;
-    if (const auto* wheel = dynamic_cast<const Wheel*>(n))
-        wheel->GetMovingBoxes(boxes);
-    for (const Nidget* child : n->GetChildren())
-        CollectWheelBoxes(child, boxes);
-}
 
 std::string ColumnText(const Wheel& w, int seg) {
     std::string text;
@@ -193,29 +179,12 @@ TEST_F(HelpScreens, EveryPageDrawnInPartsLooksAsDrawnWhole) {
     app->fake().keepsFrame = true;
     app->Resize(w, h);
     auto page = [&](const std::string& what) {
-        int inParts = 0;
-        for (int frame = 0; frame < 40; ++frame) {
-            Frame();
-            inParts += manager->GetChangedParts() != nullptr;
-            const FrameCapture parts = FrameCapture::Read(w, h);
+        const int inParts = ExpectPartsAsWhole(what, 40, {}, [this] {
             std::vector<ScreenBox> wheels;
             CollectWheelBoxes(game, &wheels);
             CollectWheelBoxes(help(), &wheels);
-            manager->RedrawWhole();
-            manager->Frame(0.0f, true);
-            const FrameCapture whole = FrameCapture::Read(w, h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const bool inWheel = std::any_of(wheels.begin(), wheels.end(), [&](auto& b) {
-                        return x >= int(b.left * w) && x <= int(b.right * w) &&
-                               y >= int(b.top * h) && y <= int(b.bottom * h);
-                    });
-                    const size_t i = (size_t(h - 1 - y) * w + x) * 3; // bottom row first
-                    for (int c = 0; c < 3 && !inWheel; ++c)
-                        ASSERT_LE(std::abs(parts.rgb[i + c] - whole.rgb[i + c]), 1)
-                            << what << " frame " << frame << " at " << x << "," << y;
-                }
-        }
+            return wheels;
+        });
         EXPECT_GT(inParts, 20) << what;
     };
     for (int mode : {MODE_Relaxed, MODE_Arcade, MODE_Puzzle}) {

@@ -344,18 +344,7 @@ TEST_F(Menus, EveryMenuDrawnInPartsLooksAsDrawnWhole) {
     app->fake().keepsFrame = true;
     app->Resize(w, h);
     auto check = [&](const char* what, const std::function<void(int)>& step) {
-        int inParts = 0;
-        for (int frame = 0; frame < 40; ++frame) {
-            step(frame);
-            Frame();
-            inParts += !manager->WasDrawnWhole();
-            const FrameCapture parts = FrameCapture::Read(w, h);
-            manager->RedrawWhole();
-            manager->Frame(0.0f, true);
-            ASSERT_LE(FrameCapture::Read(w, h).LargestDifference(parts), 1)
-                << what << " frame " << frame;
-        }
-        EXPECT_GT(inParts, 30) << what;
+        EXPECT_GT(ExpectPartsAsWhole(what, 40, step), 30) << what;
     };
     Enter(app->GetOptionsMenu());
     int sliderFocus = 0;

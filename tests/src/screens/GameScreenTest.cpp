@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +41,17 @@ protected:
         EnterGame(MODE_Relaxed);
         Run(3.0f);
         return game->GetCurrentWheel();
+    }
+    // The game's wheels, where the glints may differ.
+    std::vector<ScreenBox> WheelBoxes() const {
+        std::vector<ScreenBox> boxes;
+        CollectWheelBoxes(game->GetCurrentWheel(), &boxes);
+        CollectWheelBoxes(game->GetTargetWheel(), &boxes);
+        return boxes;
+    }
+    int ExpectPartsAsWhole(const std::string& what, int frames,
+                           const std::function<void(int)>& step = {}) {
+        return GameFixture::ExpectPartsAsWhole(what, frames, step, [this] { return WheelBoxes(); });
     }
     // The frame as it stands painted whole, none of it from a copy.
     FrameCapture PaintedWhole() {
@@ -304,31 +317,36 @@ TEST_F(GameScreenFlow, AFrameWhoseWheelCannotDrawItsCopyIsDrawnWhole) {
 TEST_F(GameScreenFlow, AMagicEssenceClearDrawnInPartsLooksAsDrawnWhole) {
     Wheel* wheel = RestingRelaxedWheel();
     wheel->ClearAllRings(true);
-    int inParts = 0;
     size_t mostEffects = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-        Frame();
+    const int inParts = ExpectPartsAsWhole("the clear", 90, [&](int) {
         mostEffects = std::max(mostEffects, wheel->GetEffects().size());
-        inParts += manager->GetChangedParts() != nullptr;
-        const FrameCapture parts = FrameCapture::Read(w, h);
-        std::vector<ScreenBox> boxes;
-        wheel->GetMovingBoxes(&boxes);
-        ASSERT_EQ(boxes.size(), 1u);
-        const ScreenBox& b = boxes[0];
-        manager->RedrawWhole();
-        manager->Frame(0.0f, true);
-        const FrameCapture whole = FrameCapture::Read(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (x >= int(b.left * w) && x < int(b.right * w) + 1 && y >= int(b.top * h) &&
-                    y < int(b.bottom * h) + 1)
-                    continue;
-                const size_t i = (size_t(h - 1 - y) * w + x) * 3; // read bottom row first
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_LE(std::abs(parts.rgb[i + c] - whole.rgb[i + c]), 1)
-                        << "frame " << frame << " at " << x << "," << y;
-            }
-    }
+    });
     EXPECT_GT(mostEffects, 300u);
     EXPECT_GT(inParts, 30); // none before the wheel told its box while moving
+}
+
+// The panels over the game draw in parts too: the Arcade banner sliding in
+// and out, the pause menu, a level's summary revealing its counts with
+// sparkles, and the end of a lost game.
+TEST_F(GameScreenFlow, ThePanelsOverTheGameDrawnInPartsLookAsDrawnWhole) {
+    app->fake().keepsFrame = true;
+    app->Resize(w, h);
+    EnterGame(MODE_Arcade);
+    EXPECT_GT(ExpectPartsAsWhole("the banner", 90), 40);
+    EnterGame(MODE_Relaxed);
+    Run(3.0f);
+    ClickCentreOf(game->GetMenuButton());
+    ASSERT_TRUE(manager->IsRegistered(app->GetPauseMenu()));
+    EXPECT_GT(ExpectPartsAsWhole("the pause menu", 30), 20);
+    ClickCentreOf(app->GetPauseMenu()->GetBack());
+    Run(0.5f);
+    BWheel* wheel = game->GetRelaxedWheel();
+    wheel->m_quads = 3;
+    wheel->m_score = wheel->GetLevelTarget();
+    wheel->CheckLevelComplete();
+    EXPECT_GT(ExpectPartsAsWhole("the level's summary", 300), 200);
+    EnterGame(MODE_Relaxed);
+    Run(0.5f);
+    game->OnGameLost();
+    EXPECT_GT(ExpectPartsAsWhole("the lost game", 200), 100);
 }
