@@ -21,10 +21,14 @@ void Border(float x, float y, float w, float h, float tx, float ty) {
     }
 }
 
-} // namespace
+// In pixels: the gap between the nidget and the frame's line, the line's
+// thickness, and the glow's, which begins as far out from the line's inner
+// edge as it is thick.
+constexpr float kGap = 2.0f, kLine = 2.0f, kGlow = 3.0f;
+// How far past the nidget's box the glow reaches.
+constexpr float kReach = kGap + 2 * kGlow;
 
-// The glow reaches this many pixels outside the nidget's box.
-constexpr float kReach = 8.0f;
+} // namespace
 
 ScreenBox FocusFrame::Bounds(const Nidget& n) {
     const AppHost* host = n.GetHost();
@@ -42,17 +46,18 @@ void FocusFrame::DrawAround(const Nidget& n) {
     // A pixel across and down.
     const float px = 1.0f / static_cast<float>(host->GetWidth());
     const float py = 1.0f / static_cast<float>(host->GetHeight());
-    const float x = n.GetX() - 2 * px, y = n.GetY() - 2 * py;
-    const float w = n.GetW() + 4 * px, h = n.GetH() + 4 * py;
+    const float x = n.GetX() - kGap * px, y = n.GetY() - kGap * py;
+    const float w = n.GetW() + 2 * kGap * px, h = n.GetH() + 2 * kGap * py;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBegin(GL_QUADS);
     glColor4f(1.0f, 0.8f, 0.3f, 0.3f); // the glow
-    Border(x - 3 * px, y - 3 * py, w + 6 * px, h + 6 * py, 3 * px, 3 * py);
+    Border(x - kGlow * px, y - kGlow * py, w + 2 * kGlow * px, h + 2 * kGlow * py, kGlow * px,
+           kGlow * py);
     glColor4f(1.0f, 0.9f, 0.5f, 0.95f); // the line
-    Border(x, y, w, h, 2 * px, 2 * py);
+    Border(x, y, w, h, kLine * px, kLine * py);
     glEnd();
     glPopAttrib();
 }

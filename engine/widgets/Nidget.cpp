@@ -176,8 +176,10 @@ void Nidget::DrawEffects(float dt) {
 }
 
 bool Nidget::GetLook(NidgetLook* look) const {
-    if (typeid(*this) != typeid(Nidget))
-        return false;
+    return typeid(*this) == typeid(Nidget) && LookOfNothing(look);
+}
+
+bool Nidget::LookOfNothing(NidgetLook* look) {
     *look = NidgetLook{};
     return true;
 }

@@ -167,6 +167,10 @@ public:
     void InvalidateLayout() { m_layoutValid = false; }
 
 protected:
+    // The look of a nidget that draws nothing itself, only through its
+    // children: a class that is such a container answers GetLook with it.
+    static bool LookOfNothing(NidgetLook* look);
+
     float m_x, m_y;
     float m_w, m_h;
     float m_centreX, m_centreY;

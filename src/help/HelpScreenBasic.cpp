@@ -1,7 +1,6 @@
 #include "HelpScreenBasic.h"
 
 #include "BWheelHelp.h"
-#include "widgets/NidgetLook.h"
 
 HelpScreenBasic::HelpScreenBasic(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -38,9 +37,4 @@ void HelpScreenBasic::OnShow() {
 void HelpScreenBasic::Update(float dt) {
     m_rotationScript.Step(dt, *m_rotationWheel);
     m_slideScript.Step(dt, *m_slideWheel);
-}
-
-bool HelpScreenBasic::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -18,7 +18,7 @@ public:
     void OnShow() override;
     void Update(float dt) override;
     // It draws nothing itself: its panel, texts and demonstrations do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     BWheelHelp* GetRotationWheel() const { return m_rotationWheel; }
     BWheelHelp* GetSlideWheel() const { return m_slideWheel; }

@@ -1,7 +1,6 @@
 #include "HelpScreenPuzzle.h"
 
 #include "BWheelHelpPuzzle.h"
-#include "widgets/NidgetLook.h"
 
 HelpScreenPuzzle::HelpScreenPuzzle(float x, float y) : Nidget(x, y, 0.8f, 0.8f) {}
 
@@ -45,9 +44,4 @@ void HelpScreenPuzzle::OnShow() {
 void HelpScreenPuzzle::Update(float dt) {
     m_rotationScript.Step(dt, *m_rotation[0]);
     m_slideScript.Step(dt, *m_slide[0]);
-}
-
-bool HelpScreenPuzzle::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

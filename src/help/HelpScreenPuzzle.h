@@ -18,7 +18,7 @@ public:
     void OnShow() override;
     void Update(float dt) override;
     // It draws nothing itself: its panel, texts and demonstrations do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     BWheelHelpPuzzle* GetWheel(bool rotation) const {
         return rotation ? m_rotation[0] : m_slide[0];

@@ -13,7 +13,6 @@
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -281,9 +280,4 @@ void HelpScreenSpecialBlocks::RunArcadeGoal() {
             m_ring->SetSpeed(step.speed);
             return;
         }
-}
-
-bool HelpScreenSpecialBlocks::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

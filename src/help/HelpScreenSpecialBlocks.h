@@ -33,7 +33,7 @@ public:
     void Detach() override;
     void Update(float dt) override;
     // It draws nothing itself: its panel, texts and demonstrations do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
     void OnClick(int button, Nidget* sender) override;
     // Lays the current page out again (a text size changed).
     void ShowPage();

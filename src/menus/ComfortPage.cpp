@@ -6,7 +6,6 @@
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
 #include "widgets/CheckboxNidget.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -57,9 +56,4 @@ void ComfortPage::ChildMouseDown(int, Nidget* child) {
 void ComfortPage::OnClick(int, Nidget* sender) {
     if (sender == m_back && m_onBack)
         m_onBack();
-}
-
-bool ComfortPage::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -19,7 +19,7 @@ public:
     ComfortPage();
     ~ComfortPage() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     // Builds the page; back is called when the player leaves it.
     void Create(MenuHost* app, std::function<void()> back);

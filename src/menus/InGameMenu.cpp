@@ -11,7 +11,6 @@
 #include "core/ScreenManager.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -77,9 +76,4 @@ void InGameMenu::OnShow() {
     m_gameScreen->StopMusicAndEffects();
     if (m_manager != nullptr)
         m_manager->StartTransition(m_app->GetMainMenu(), m_gameScreen, -720.0f, -1, 2, 1);
-}
-
-bool InGameMenu::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

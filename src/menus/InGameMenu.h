@@ -16,7 +16,7 @@ public:
     InGameMenu(MenuHost* app, GameScreen* gameScreen);
     ~InGameMenu() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     void Attach(ScreenManager* manager) override;

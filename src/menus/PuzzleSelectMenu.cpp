@@ -11,7 +11,6 @@
 #include "core/ScreenManager.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
 
@@ -237,9 +236,4 @@ void PuzzleSelectMenu::OnTweenDone(int tag) {
         m_fadeList.clear();
         break;
     }
-}
-
-bool PuzzleSelectMenu::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -29,7 +29,7 @@ public:
     void Attach(ScreenManager* manager) override;
     void Update(float dt) override;
     // It draws nothing itself: its pictures, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
     void OnClick(int button, Nidget* sender) override;
     void OnTweenDone(int tag) override;
 

@@ -5,7 +5,6 @@
 #include "SharedResources.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -39,9 +38,4 @@ void QuitMenu::OnClick(int, Nidget* sender) {
         return;
     if (m_parent != nullptr)
         m_parent->Show();
-}
-
-bool QuitMenu::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -14,7 +14,7 @@ public:
     QuitMenu();
     ~QuitMenu() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Create(MenuHost* app);
     void OnClick(int button, Nidget* sender) override;

@@ -6,7 +6,6 @@
 #include "core/GameRandom.h"
 #include "core/ScreenManager.h"
 #include "effects/FreeSparkle.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -190,9 +189,4 @@ void BonusScreen::ChildMouseDown(int button, Nidget*) {
 void BonusScreen::OnTweenDone(int tag) {
     if (tag == TAG_SlidOut)
         m_levelUp->CloseSummary();
-}
-
-bool BonusScreen::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -21,7 +21,7 @@ public:
     BonusScreen(GameResources* app, LevelUpScreen* levelUp);
     ~BonusScreen() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     void SetPosition(float x, float y) override;

@@ -3,7 +3,6 @@
 #include "GameResources.h"
 #include "SharedResources.h"
 #include "core/ScreenManager.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -57,9 +56,4 @@ void GameBeginScreen::OnTweenDone(int tag) {
         manager->AddMoveTween({this}, 0.2f, -0.6f, 0.3f, 0.3f, 0.3f, this, TAG_SlidOut);
     else if (tag == TAG_SlidOut)
         m_done = true;
-}
-
-bool GameBeginScreen::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -14,7 +14,7 @@ public:
     GameBeginScreen(GameResources* app, GameScreen* gameScreen);
     ~GameBeginScreen() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     void SetPosition(float x, float y) override;

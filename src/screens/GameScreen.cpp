@@ -22,7 +22,6 @@
 #include "media/SoundEngine.h"
 #include "platform/WindowMessages.h"
 #include "widgets/Button.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/PictureNidget.h"
 #include "widgets/TextNidget.h"
 
@@ -148,11 +147,6 @@ void GameScreen::Detach() {
 
 void GameScreen::Draw(float) {
     m_background->SetAlpha(m_alpha);
-}
-
-bool GameScreen::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }
 
 void GameScreen::HideOverlays() {

@@ -38,7 +38,7 @@ public:
 
     void Draw(float dt) override;
     // Draws nothing itself: the background and the wheel are children.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
     void Update(float dt) override;
     void Prepare(int mode) override;
     void Attach(ScreenManager* manager) override;

@@ -5,7 +5,6 @@
 #include "GameScreen.h"
 #include "SharedResources.h"
 #include "core/ScreenManager.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/TextNidget.h"
 
 #include <cassert>
@@ -79,9 +78,4 @@ void LevelUpScreen::Update(float dt) {
 void LevelUpScreen::CloseSummary() {
     m_gameScreen->ContinueAfterLevelUp();
     Hide();
-}
-
-bool LevelUpScreen::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

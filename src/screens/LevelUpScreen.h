@@ -15,7 +15,7 @@ public:
     LevelUpScreen(GameResources* app, GameScreen* gameScreen);
     ~LevelUpScreen() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     void OnShow() override;

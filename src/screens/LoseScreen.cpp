@@ -5,7 +5,6 @@
 #include "SharedResources.h"
 #include "core/AppHost.h"
 #include "media/SoundEngine.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/TextNidget.h"
 
 #include <cassert>
@@ -90,9 +89,4 @@ void LoseScreen::Update(float dt) {
 void LoseScreen::ChildMouseDown(int, Nidget*) {
     if (m_step == 4)
         m_step = 5;
-}
-
-bool LoseScreen::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -17,7 +17,7 @@ public:
     LoseScreen(GameResources* app, GameScreen* gameScreen);
     ~LoseScreen() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     void OnShow() override;

@@ -2,7 +2,6 @@
 
 #include "GameResources.h"
 #include "SharedResources.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -18,9 +17,4 @@ void LoseScreenPopup::Init() {
     m_text->SetColour(1, 1, 0, 1);
     m_text->SetScale(1.5f);
     AddOwnedChild(m_text);
-}
-
-bool LoseScreenPopup::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

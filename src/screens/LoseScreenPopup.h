@@ -12,7 +12,7 @@ public:
     explicit LoseScreenPopup(GameResources* app);
     ~LoseScreenPopup() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
 

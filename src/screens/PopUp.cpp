@@ -2,7 +2,6 @@
 
 #include "GameResources.h"
 #include "SharedResources.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/Overlay.h"
 #include "widgets/TextNidget.h"
 
@@ -47,9 +46,4 @@ void PopUp::SetMessage(int n) {
 
 void PopUp::ChildMouseDown(int, Nidget*) {
     Hide();
-}
-
-bool PopUp::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
 }

@@ -13,7 +13,7 @@ public:
     explicit PopUp(GameResources* app);
     ~PopUp() override;
     // It draws nothing itself: its panel, texts and buttons do.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
     void Init() override;
     // n puzzles opened; -1: all solved.

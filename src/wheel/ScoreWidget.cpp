@@ -1,7 +1,6 @@
 #include "ScoreWidget.h"
 
 #include "core/AppHost.h"
-#include "widgets/NidgetLook.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
@@ -16,11 +15,6 @@ ScoreWidget::ScoreWidget(float x, float y, float w, float h) : Nidget(x, y, w, h
 }
 
 ScoreWidget::~ScoreWidget() {}
-
-bool ScoreWidget::GetLook(NidgetLook* look) const {
-    *look = NidgetLook{};
-    return true;
-}
 
 void ScoreWidget::SetFont(NFont* font) {
     m_font = font;

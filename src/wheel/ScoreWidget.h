@@ -28,7 +28,7 @@ public:
 
     void Update(float dt) override;
     // Draws nothing itself: its text is a child.
-    bool GetLook(NidgetLook* look) const override;
+    bool GetLook(NidgetLook* look) const override { return LookOfNothing(look); }
 
 private:
     void Flare(float dt);

@@ -1,6 +1,5 @@
 // The splash and the main menu: the way into a game, the quit question and
 // the title music.
-#include "FrameCapture.h"
 #include "GameFixture.h"
 #include "GlWindow.h"
 
@@ -95,15 +94,7 @@ TEST_F(MainMenuFlow, DrawnInPartsItLooksAsDrawnWhole) {
     app->fake().keepsFrame = true;
     app->Resize(w, h);
     Run(1.0f); // the sparkles in flight
-    int inParts = 0;
-    for (int frame = 0; frame < 50; ++frame) {
-        app->SetMouse(w * 6 / 10 + frame, h * frame / 50);
-        Frame();
-        inParts += !manager->WasDrawnWhole();
-        const FrameCapture parts = FrameCapture::Read(w, h);
-        manager->RedrawWhole();
-        manager->Frame(0.0f, true);
-        ASSERT_LE(FrameCapture::Read(w, h).LargestDifference(parts), 1) << "frame " << frame;
-    }
+    const int inParts = ExpectPartsAsWhole(
+        "the title", 50, [&](int frame) { app->SetMouse(w * 6 / 10 + frame, h * frame / 50); });
     EXPECT_GT(inParts, 30);
 }
