@@ -1,5 +1,7 @@
 #include "core/FrameCopy.h"
 
+#include "core/RegionCopy.h"
+
 #include <cstring>
 
 namespace {
@@ -51,15 +53,13 @@ void FrameCopy::Take(uint64_t key, int width, int height) {
 }
 
 void FrameCopy::Draw() const {
-    if (!m_held)
-        return;
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    DrawQuad(static_cast<float>(m_width) / m_texWidth, static_cast<float>(m_height) / m_texHeight);
-    glPopAttrib();
+    DrawPieces({{0, 0, m_width, m_height}});
+}
+
+void FrameCopy::DrawPieces(const std::vector<FramePart>& pieces) const {
+    if (m_held)
+        RegionCopy::DrawTexels(m_texture, m_texWidth, m_texHeight, {0, 0, m_width, m_height},
+                               pieces, m_width, m_height);
 }
 
 void FrameCopy::DrawQuad(float u, float v) {

@@ -4,8 +4,11 @@
 // pixel gives the same pixels as drawing the backdrop again, at a fraction
 // of a software rasteriser's cost when the backdrop is a picture scaled and
 // filtered to the frame.
+#include "platform/FramePart.h"
+
 #include <GL/gl.h>
 #include <cstdint>
+#include <vector>
 
 class FrameCopy {
 public:
@@ -25,6 +28,8 @@ public:
     // Draws the copy over the frame (window units 0..1 on the viewport),
     // texel for pixel, without blending.
     void Draw() const;
+    // The same only over these pieces of the frame, in one batch.
+    void DrawPieces(const std::vector<FramePart>& pieces) const;
     // The next backdrop is drawn anew (the texture goes with the context).
     void Forget() { m_held = false; }
     // The unit square (0..1 both ways, y down) showing a copied frame from

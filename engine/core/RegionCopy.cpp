@@ -78,32 +78,48 @@ void RegionCopy::Take(uint64_t key, const Rect& region, const Rect& part, int fr
 }
 
 void RegionCopy::Draw(int frameWidth, int frameHeight) const {
-    if (m_texture == 0 || m_region.IsEmpty())
-        return;
+    DrawPieces({{m_region.x, m_region.y, m_region.w, m_region.h}}, frameWidth, frameHeight);
+}
+
+void RegionCopy::DrawPieces(const std::vector<FramePart>& pieces, int frameWidth,
+                            int frameHeight) const {
+    if (m_texture != 0 && !m_region.IsEmpty())
+        DrawTexels(m_texture, m_texWidth, m_texHeight, m_region, pieces, frameWidth, frameHeight);
+}
+
+void RegionCopy::DrawTexels(GLuint texture, int texWidth, int texHeight, const Rect& region,
+                            const std::vector<FramePart>& pieces, int frameWidth, int frameHeight) {
     const float fw = static_cast<float>(frameWidth), fh = static_cast<float>(frameHeight);
-    const float left = static_cast<float>(m_region.x) / fw;
-    const float right = static_cast<float>(m_region.x + m_region.w) / fw;
-    const float top = static_cast<float>(m_region.y) / fh;
-    const float bottom = static_cast<float>(m_region.y + m_region.h) / fh;
-    const float u = static_cast<float>(m_region.w) / static_cast<float>(m_texWidth);
-    const float v = static_cast<float>(m_region.h) / static_cast<float>(m_texHeight);
+    const float tw = static_cast<float>(texWidth), th = static_cast<float>(texHeight);
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, v);
-    glVertex2f(left, top);
-    glTexCoord2f(u, v);
-    glVertex2f(right, top);
-    glTexCoord2f(u, 0);
-    glVertex2f(right, bottom);
-    glTexCoord2f(0, 0);
-    glVertex2f(left, bottom);
+    for (const FramePart& piece : pieces) {
+        const Rect r = region.Intersection({piece.x, piece.y, piece.w, piece.h});
+        if (r.IsEmpty())
+            continue;
+        // Texel columns from the region's left, rows from its bottom.
+        const float u0 = static_cast<float>(r.x - region.x) / tw;
+        const float u1 = static_cast<float>(r.x + r.w - region.x) / tw;
+        const float vTop = static_cast<float>(region.y + region.h - r.y) / th;
+        const float vBottom = static_cast<float>(region.y + region.h - (r.y + r.h)) / th;
+        const float left = static_cast<float>(r.x) / fw, right = static_cast<float>(r.x + r.w) / fw;
+        const float top = static_cast<float>(r.y) / fh, bottom = static_cast<float>(r.y + r.h) / fh;
+        glTexCoord2f(u0, vTop);
+        glVertex2f(left, top);
+        glTexCoord2f(u1, vTop);
+        glVertex2f(right, top);
+        glTexCoord2f(u1, vBottom);
+        glVertex2f(right, bottom);
+        glTexCoord2f(u0, vBottom);
+        glVertex2f(left, bottom);
+    }
     glEnd();
     glPopMatrix();
     glPopAttrib();

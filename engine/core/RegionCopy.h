@@ -6,6 +6,8 @@
 // is many blended shapes. A frame drawn in parts may draw the rectangle a
 // part at a time; the copy is whole once every pixel of it has been taken
 // under the same key.
+#include "platform/FramePart.h"
+
 #include <GL/gl.h>
 #include <cstdint>
 #include <vector>
@@ -44,6 +46,14 @@ public:
     // Draws the copy over its region of a frame of this size, without
     // blending (the projection maps window units, 0..1 from the top-left).
     void Draw(int frameWidth, int frameHeight) const;
+    // The same only where the region meets these pieces of the frame.
+    void DrawPieces(const std::vector<FramePart>& pieces, int frameWidth, int frameHeight) const;
+    // Draws a texture that holds the region of the frame, bottom row first
+    // from its corner, texel for pixel over the pieces of the region (one
+    // batch of quads, without blending or a transform), as one quad over
+    // the whole region would draw there.
+    static void DrawTexels(GLuint texture, int texWidth, int texHeight, const Rect& region,
+                           const std::vector<FramePart>& pieces, int frameWidth, int frameHeight);
     void Forget();
 
 private:

@@ -161,6 +161,7 @@ private:
     bool DrawOnce(size_t i, const NidgetLook& look, PartsFrame& frame);
     bool IsPartCovered(const ScreenBox& part) const;
     bool DrawRunInParts(size_t first, size_t end, PartsFrame& frame);
+    void DrawPieces(size_t i, const std::vector<FrameDamage::Rect>& pieces, PartsFrame& frame);
     std::vector<FrameDamage::Rect> SeenPieces(size_t i, const FrameDamage::Rect& part,
                                               const PartsFrame& frame) const;
     void DrawEffectsInParts(Nidget* n, const std::vector<FrameDamage::Rect>& rects, float dt);

@@ -165,34 +165,60 @@ bool ScreenManager::IsPartCovered(const ScreenBox& part) const {
     return false;
 }
 
-// Draws the nidgets [first, end) of the frame's order that reach into each
-// part, part by part, and in each only where no later nidget writes over
-// what is beneath it. A nidget drawn in an earlier part of this frame draws
-// again without time passing; one hidden there still draws once, in an empty
-// scissor, so that its time passes as in a whole frame. False when a nidget
-// did not write over what its look said it would: what lies beneath it is
-// missing.
+// Draws the nidgets [first, end) of the frame's order, each in the parts it
+// reaches into and in each only where no later nidget writes over what is
+// beneath it. The parts do not overlap, so drawing one nidget in all of them
+// before the next sees every pixel drawn in the same order as a whole frame
+// would, and lets a nidget draw all its pieces at once. A nidget hidden in
+// every part still draws once, in an empty scissor, so that its time passes
+// as in a whole frame. False when a nidget did not write over what its look
+// said it would: what lies beneath it is missing.
 bool ScreenManager::DrawRunInParts(size_t first, size_t end, PartsFrame& frame) {
-    for (size_t p = 0; p < frame.parts.size(); ++p)
-        for (size_t i = first; i < end; ++i) {
-            Nidget* n = m_drawOrder[i];
-            const NidgetLook* look = n->IsHidden() ? nullptr : m_planner.FindLook(n);
-            if (look == nullptr || !look->box.Intersects(frame.parts[p]))
-                continue;
-            std::vector<FrameDamage::Rect> pieces = SeenPieces(i, frame.rects[p], frame);
-            if (pieces.empty() && !frame.drawn[i])
-                pieces.push_back({0, 0, 0, 0});
-            for (const FrameDamage::Rect& piece : pieces) {
-                ScissorTo(piece);
-                if (!n->IsLayoutValid())
-                    n->Layout(m_host->GetWidth(), m_host->GetHeight());
-                n->Draw(frame.drawn[i] ? 0.0f : frame.dt);
-                frame.drawn[i] = 1;
+    for (size_t i = first; i < end; ++i) {
+        Nidget* n = m_drawOrder[i];
+        const NidgetLook* look = n->IsHidden() ? nullptr : m_planner.FindLook(n);
+        if (look == nullptr)
+            continue;
+        bool reaches = false;
+        std::vector<FrameDamage::Rect> pieces;
+        for (size_t p = 0; p < frame.parts.size(); ++p)
+            if (look->box.Intersects(frame.parts[p])) {
+                reaches = true;
+                for (const FrameDamage::Rect& piece : SeenPieces(i, frame.rects[p], frame))
+                    pieces.push_back(piece);
             }
-            if (!look->overwrites.IsEmpty() && !n->WroteOverAsLooked())
-                return false;
-        }
+        if (!reaches)
+            continue;
+        DrawPieces(i, pieces, frame);
+        if (!look->overwrites.IsEmpty() && !n->WroteOverAsLooked())
+            return false;
+    }
     return true;
+}
+
+// The i-th nidget of the order over these pieces: all at once when it can,
+// else under a scissor piece by piece.
+void ScreenManager::DrawPieces(size_t i, const std::vector<FrameDamage::Rect>& pieces,
+                               PartsFrame& frame) {
+    Nidget* n = m_drawOrder[i];
+    if (!n->IsLayoutValid())
+        n->Layout(m_host->GetWidth(), m_host->GetHeight());
+    const float dt = frame.drawn[i] ? 0.0f : frame.dt;
+    frame.drawn[i] = 1;
+    glDisable(GL_SCISSOR_TEST);
+    const bool drawn = n->DrawInPieces(pieces, dt);
+    glEnable(GL_SCISSOR_TEST);
+    if (drawn)
+        return;
+    if (pieces.empty()) {
+        ScissorTo({0, 0, 0, 0});
+        n->Draw(dt);
+        return;
+    }
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        ScissorTo(pieces[k]);
+        n->Draw(k == 0 ? dt : 0.0f);
+    }
 }
 
 // The part less what the nidgets after the i-th in the order write over.

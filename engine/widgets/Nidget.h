@@ -4,6 +4,7 @@
 // children, and a list of effects it owns. The screen manager drives every
 // registered nidget on its own through the virtual operations below, whose
 // order every subclass keeps; a nidget draws only itself, never its children.
+#include "platform/FramePart.h"
 #include "widgets/NidgetLook.h"
 
 #include <memory>
@@ -74,6 +75,17 @@ public:
     // After drawing: whether it wrote over what its look said it would
     // (NidgetLook::overwrites). When not, the frame is drawn again whole.
     virtual bool WroteOverAsLooked() const { return true; }
+    // In a frame drawn in parts: draws itself only inside these whole pixels
+    // of the frame (disjoint pieces, x and y from its top-left), all in one
+    // go and without a scissor, as Draw would there; false when it cannot,
+    // and then it is drawn under a scissor piece by piece. A software
+    // rasteriser pays for every draw under a new scissor, so a nidget that
+    // draws a copy texel for pixel saves most of its cost this way.
+    virtual bool DrawInPieces(const std::vector<FramePart>& pieces, float dt) {
+        (void)pieces;
+        (void)dt;
+        return false;
+    }
     // What the player would call this screen or page ("title", "pause
     // menu"), for the frame log's record of what was shown; null for the
     // parts of a screen.

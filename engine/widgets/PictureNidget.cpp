@@ -62,22 +62,30 @@ void PictureNidget::DrawPicture() {
         LoadImage();
     if (m_texture == nullptr)
         return;
-    FrameCopy* copy = BackdropCopy();
-    const AppHost* host = GetHost();
-    NidgetLook look;
-    if (copy != nullptr) {
-        GetLook(&look);
-        look.Mix(this);
-        if (copy->Holds(look.key, host->GetWidth(), host->GetHeight())) {
-            copy->Draw();
-            return;
-        }
+    if (const FrameCopy* held = HeldCopy()) {
+        held->Draw();
+        return;
     }
+    FrameCopy* copy = BackdropCopy();
     DrawTexture();
     // The frame holds the picture alone: kept, unless only a part of it was
     // drawn.
     if (copy != nullptr && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE)
-        copy->Take(look.key, host->GetWidth(), host->GetHeight());
+        copy->Take(CopyKey(), GetHost()->GetWidth(), GetHost()->GetHeight());
+}
+
+uint64_t PictureNidget::CopyKey() const {
+    NidgetLook look;
+    GetLook(&look);
+    look.Mix(this);
+    return look.key;
+}
+
+const FrameCopy* PictureNidget::HeldCopy() const {
+    const FrameCopy* copy = BackdropCopy();
+    const AppHost* host = GetHost();
+    return copy != nullptr && copy->Holds(CopyKey(), host->GetWidth(), host->GetHeight()) ? copy
+                                                                                          : nullptr;
 }
 
 // The host's frame copy, for a picture that covers the whole frame as it is
@@ -141,6 +149,16 @@ bool PictureNidget::IsSquareOn() const {
 
 void PictureNidget::Draw(float) {
     DrawPicture();
+}
+
+bool PictureNidget::DrawInPieces(const std::vector<FramePart>& pieces, float) {
+    if (!m_textureReady || m_texture == nullptr)
+        return false;
+    const FrameCopy* copy = HeldCopy();
+    if (copy == nullptr)
+        return false;
+    copy->DrawPieces(pieces);
+    return true;
 }
 
 bool PictureNidget::GetLook(NidgetLook* look) const {

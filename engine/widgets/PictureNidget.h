@@ -37,6 +37,8 @@ public:
     void SetOverClearedFrame(bool over) { m_overClearedFrame = over; }
 
     void Draw(float dt) override;
+    // A backdrop drawn from its copy draws the copy's pieces in one batch.
+    bool DrawInPieces(const std::vector<FramePart>& pieces, float dt) override;
     bool GetLook(NidgetLook* look) const override;
     // A picture keeps its manager after it is unregistered.
     void Detach() override {}
@@ -49,6 +51,10 @@ protected:
     // The texture spans the box square-on (neither turned nor skewed).
     bool IsSquareOn() const;
     FrameCopy* BackdropCopy() const;
+    // The host's copy when it holds this picture as it would draw now.
+    const FrameCopy* HeldCopy() const;
+    // What the copy of this picture is kept under: its look.
+    uint64_t CopyKey() const;
     void DrawTexture();
     void LoadImage();
     void DrawPicture();
