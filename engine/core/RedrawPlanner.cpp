@@ -42,12 +42,9 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
         m_current.looks[n] = look;
         const size_t firstMoving = m_current.effects.size();
         n->GetMovingBoxes(&m_current.effects);
-        for (const Effect* effect : n->GetEffects()) {
-            ScreenBox box;
-            if (!effect->GetBounds(&box))
+        for (const Effect* effect : n->GetEffects())
+            if (!effect->AddBoundsPieces(&m_current.effects))
                 return false;
-            m_current.effects.push_back(box);
-        }
         m_current.order.push_back(
             {n, firstMoving, m_current.effects.size(), n->GetEffects().size()});
     }

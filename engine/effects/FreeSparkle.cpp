@@ -102,12 +102,22 @@ void FreeSparkle::Draw(float) {
 }
 
 bool FreeSparkle::GetBounds(ScreenBox* box) const {
+    *box = SpriteBounds();
+    box->Include(m_trail.GetBounds());
+    return true;
+}
+
+bool FreeSparkle::AddBoundsPieces(std::vector<ScreenBox>* boxes) const {
+    boxes->push_back(SpriteBounds());
+    m_trail.AddSegmentBoxes(boxes);
+    return true;
+}
+
+ScreenBox FreeSparkle::SpriteBounds() const {
     float sx = 1.0f, sy = 1.0f;
     if (m_owner != nullptr)
         m_owner->GetAspectScale(&sx, &sy);
-    *box = SpriteQuad::Bounds(m_position.x, m_position.y, m_halfSize, sx, sy);
-    box->Include(m_trail.GetBounds());
-    return true;
+    return SpriteQuad::Bounds(m_position.x, m_position.y, m_halfSize, sx, sy);
 }
 
 void FreeSparkle::DrawSprite() const {

@@ -34,6 +34,8 @@ public:
     void DrawBeneath(float dt) override;
     void Draw(float dt) override;
     bool GetBounds(ScreenBox* box) const override;
+    // The sprite's box and each segment of the trail on its own.
+    bool AddBoundsPieces(std::vector<ScreenBox>* boxes) const override;
 
     const Vec2& GetPosition() const { return m_position; }
     const Vec2& GetVelocity() const { return m_velocity; }
@@ -55,6 +57,7 @@ private:
     void Move(float dt);
     void LeaveTraces();
     void DrawSprite() const;
+    ScreenBox SpriteBounds() const;
 
     CTexture* m_texture;
     float m_halfSize;

@@ -45,6 +45,16 @@ void SparkleTrail::DrawSegment(const Vec2& from, const Vec2& to, float uFrom, fl
     }
 }
 
+void SparkleTrail::AddSegmentBoxes(std::vector<ScreenBox>* boxes) const {
+    for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {
+        // The segment's quad lies within half the width of either end.
+        ScreenBox box = ScreenBox::Around(m_points[i].x, m_points[i].y, kHalfWidth, kHalfWidth);
+        box.Include(
+            ScreenBox::Around(m_points[i + 1].x, m_points[i + 1].y, kHalfWidth, kHalfWidth));
+        boxes->push_back(box);
+    }
+}
+
 ScreenBox SparkleTrail::GetBounds() const {
     ScreenBox box;
     if (m_points.size() < 2)

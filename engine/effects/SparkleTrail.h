@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 class CTexture;
 
@@ -25,6 +26,8 @@ public:
     const std::deque<Vec2>& GetPoints() const { return m_points; }
     // Where the ribbon draws (empty with fewer than two points).
     ScreenBox GetBounds() const;
+    // The same a segment at a time, each segment's box added to the list.
+    void AddSegmentBoxes(std::vector<ScreenBox>* boxes) const;
 
 private:
     void DrawSegment(const Vec2& from, const Vec2& to, float uFrom, float uTo) const;

@@ -2,6 +2,8 @@
 
 #include "widgets/ScreenBox.h"
 
+#include <vector>
+
 class Nidget;
 
 // Base of every short-lived decoration a nidget carries in its effect list.
@@ -27,6 +29,17 @@ public:
     virtual bool GetBounds(ScreenBox* box) const {
         (void)box;
         return false;
+    }
+    // Boxes that together hold everything it draws now, added to the list:
+    // tighter than the one box of its bounds where it draws along a line (a
+    // sparkle's trail), so less of the frame is drawn again around it. By
+    // default its one box; false when it cannot say.
+    virtual bool AddBoundsPieces(std::vector<ScreenBox>* boxes) const {
+        ScreenBox box;
+        if (!GetBounds(&box))
+            return false;
+        boxes->push_back(box);
+        return true;
     }
 
     void SetAlpha(float alpha) { m_alpha = alpha; }

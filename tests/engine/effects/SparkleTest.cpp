@@ -1,4 +1,5 @@
 // Flying sparkles, their trails and the particles they shed.
+#include "FrameCapture.h"
 #include "GlWindow.h"
 #include "TestApp.h"
 #include "core/GameRandom.h"
@@ -282,4 +283,44 @@ TEST_F(SparkleDrawing, ATrailNeedsTwoPointsAndDrawsAtHalfAlpha) {
     EXPECT_NEAR(static_cast<int>(window.ReadPixel(160, 120) >> 16), 128, 2);
     EXPECT_EQ(window.ReadPixel(160, 126), 0x000000u); // 0.02 wide: under 5 pixels
     EXPECT_EQ(window.ReadPixel(270, 120), 0x000000u); // beyond the newest point
+}
+
+// A trail that curves across the frame is told a segment at a time: every
+// pixel it draws lies in one of its segments' boxes, and together they cover
+// far less of the frame than the one box of its bounds, which the frame would
+// otherwise draw again whole around it.
+TEST_F(SparkleDrawing, ATrailsSegmentBoxesHoldAllItDrawsInLittleOfItsBox) {
+    SparkleTrail trail;
+    for (int i = 0; i < 20; ++i) {
+        const float a = 0.08f * static_cast<float>(i);
+        trail.AddPoint(Vec2(0.15f + 0.7f * std::sin(a), 0.85f - 0.7f * (1.0f - std::cos(a))));
+    }
+    trail.Draw(2, &texture);
+    std::vector<ScreenBox> boxes;
+    trail.AddSegmentBoxes(&boxes);
+    ASSERT_EQ(boxes.size(), 19u);
+    // Pixel centres, with the pixel's margin the frame adds round every box.
+    auto inside = [](const ScreenBox& b, int x, int y) {
+        const float px = (static_cast<float>(x) + 0.5f) / 320,
+                    py = (static_cast<float>(y) + 0.5f) / 240;
+        return px >= b.left - 1.0f / 320 && px <= b.right + 1.0f / 320 &&
+               py >= b.top - 1.0f / 240 && py <= b.bottom + 1.0f / 240;
+    };
+    const ScreenBox whole = trail.GetBounds();
+    const FrameCapture frame = FrameCapture::Read(320, 240); // bottom row first
+    int drawn = 0, covered = 0, inWhole = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool inPiece = false;
+            for (const ScreenBox& b : boxes)
+                inPiece = inPiece || inside(b, x, y);
+            covered += inPiece;
+            inWhole += inside(whole, x, y);
+            if (frame.rgb[(static_cast<size_t>(239 - y) * 320 + x) * 3] != 0) {
+                ++drawn;
+                EXPECT_TRUE(inPiece) << "pixel " << x << ", " << y;
+            }
+        }
+    EXPECT_GT(drawn, 500);
+    EXPECT_LT(covered, inWhole / 3);
 }
