@@ -75,10 +75,16 @@ bool SdlPlatform::RegisterWindowClass() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The signals that end the game are taken by EndSignals, not by SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LimitRasterThreads();
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_videoStarted)
         m_gamepads.Start(); // without them, the game is played as before
     return m_videoStarted;
+}
+
+void SdlPlatform::LimitRasterThreads() {
+    if (SDL_GetCPUCount() > kRasterThreads)
+        setenv("LP_NUM_THREADS", std::to_string(kRasterThreads).c_str(), 0);
 }
 
 bool SdlPlatform::UnregisterWindowClass() {

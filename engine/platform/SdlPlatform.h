@@ -65,6 +65,15 @@ public:
     // Whether the current OpenGL context's back buffer keeps its pixels
     // through a swap, by what its driver is known to do.
     static bool BackBufferSurvivesSwap();
+    // Mesa's software rasteriser draws with a thread for every processor
+    // unless told otherwise (LP_NUM_THREADS). Every thread is woken for every
+    // frame, and on a machine with many processors the waking costs more
+    // than the threads save: the title screen costs about twice the CPU
+    // with fifteen threads as with two, for frames that two draw well within
+    // their time. Unless the player has chosen a number, at most
+    // kRasterThreads are asked for; called before the video starts.
+    static constexpr int kRasterThreads = 2;
+    static void LimitRasterThreads();
 
     // True when the frame is drawn off screen and shown with bars.
     bool IsScaling() const { return m_frame.IsReady(); }

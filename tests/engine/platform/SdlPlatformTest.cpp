@@ -2,7 +2,9 @@
 #include "platform/SdlPlatform.h"
 #include "platform/WindowMessages.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -319,4 +321,27 @@ TEST_F(SdlWindow, AFrameChangedInPartsIsPresentedInParts) {
     EXPECT_EQ(at(whole, 120, 32 + 120), 0x00FF00);
     EXPECT_EQ(at(whole, 610, 32 + 610), 0x0000FF);
     EXPECT_EQ(at(whole, 640, 10), 0x000000);
+}
+
+// The software rasteriser is asked for at most two threads, unless the player
+// chose a number, which stays as chosen.
+TEST(RasterThreads, AtMostTwoUnlessThePlayerChose) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before != nullptr ? before : "";
+    unsetenv("LP_NUM_THREADS");
+    SdlPlatform::LimitRasterThreads();
+    const char* chosen = std::getenv("LP_NUM_THREADS");
+    if (SDL_GetCPUCount() > SdlPlatform::kRasterThreads) {
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_STREQ(chosen, "2");
+    } else {
+        EXPECT_EQ(chosen, nullptr) << "a machine of two processors is left as it is";
+    }
+    setenv("LP_NUM_THREADS", "5", 1);
+    SdlPlatform::LimitRasterThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+    if (before != nullptr)
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
 }
