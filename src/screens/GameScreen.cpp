@@ -13,6 +13,7 @@
 #include "MenuButton.h"
 #include "ProgressRing.h"
 #include "Puzzles.h"
+#include "RingBand.h"
 #include "ScoreWidget.h"
 #include "SharedResources.h"
 #include "core/AppHost.h"
@@ -65,6 +66,16 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     AddOwnedChild(m_background);
     m_hintButton = MakeButton(0.85f, 0.9f, "Hint");
     AddOwnedChild(m_hintButton);
+    m_progressRing = new ProgressRing(0.1f, 0.1f, 0.8f, 0.8f);
+    m_progressRing->SetInnerRadius(0.85f);
+    m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
+    m_progressRing->SetFillTexture(&app->GetTexture(TEX_CapGray));
+    m_progressRing->SetSparkleTexture(&app->GetTexture(TEX_Sparkle2));
+    m_progressRing->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
+    m_progressRing->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
+    m_progressRing->SetSpeed(0.3f);
+    // The ring's band, where the ring can have it drawn beneath the wheel.
+    AddOwnedChild(new RingBand(*m_progressRing));
     m_relaxedWheel = new BWheel(this);
     m_arcadeWheel = new BWheelArcade(this);
     m_puzzleWheel = new BWheelPuzzle(this, false);
@@ -84,14 +95,6 @@ void GameScreen::Create(GameResources* app, GameFlow* flow) {
     m_targetWheel->Hide();
     m_targetWheel->Disable();
     AddOwnedChild(m_targetWheel);
-    m_progressRing = new ProgressRing(0.1f, 0.1f, 0.8f, 0.8f);
-    m_progressRing->SetInnerRadius(0.85f);
-    m_progressRing->SetBackgroundTexture(&app->GetTexture(TEX_CapGray));
-    m_progressRing->SetFillTexture(&app->GetTexture(TEX_CapGray));
-    m_progressRing->SetSparkleTexture(&app->GetTexture(TEX_Sparkle2));
-    m_progressRing->SetBackgroundColour(0.5f, 0.5f, 0.7f, 0.6f);
-    m_progressRing->SetFillColour(0.2f, 0.2f, 1.0f, 0.7f);
-    m_progressRing->SetSpeed(0.3f);
     AddOwnedChild(m_progressRing);
     m_scoreDisplay = new ScoreWidget(0.15f, 0.1f, 0.1f, 0.1f);
     m_levelDisplay = new ScoreWidget(0.95f, 0.1f, 0.1f, 0.1f);
@@ -183,6 +186,7 @@ void GameScreen::RestartGame() {
     }
     if (m_mode == MODE_Puzzle)
         StartPuzzle();
+    m_progressRing->SetInsideWheel(m_currentWheel);
     if (m_currentWheel != nullptr) {
         m_currentWheel->Show();
         m_currentWheel->DropInAll();

@@ -80,6 +80,13 @@ public:
     // colour-blind option); nothing for a block without one.
     void DrawEmblem(const BlockDrawArgs& a) const;
     Vec2 DrawnMiddle(const BlockDrawArgs& a) const;
+    // How far past its cell's outer edge the block may draw (wheel units):
+    // its shake, and an overlay's band, half as wide again as the cell, with
+    // its end caps.
+    float DrawnOverhang(float ringWidth) const {
+        constexpr float kShakeCorner = 1.4143f, kOverlayReach = 0.25f;
+        return m_jitter * kShakeCorner + (m_overlayTexture >= 0 ? kOverlayReach * ringWidth : 0.0f);
+    }
 
     // The arc of the block's cell for drawing, with the sliding and falling
     // of the moment; thickness 1 for the body, 1.5 for overlays. Returns the

@@ -1,5 +1,6 @@
 #include "ProgressRing.h"
 
+#include "Wheel.h"
 #include "core/GameRandom.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
@@ -98,6 +99,28 @@ void ProgressRing::SetAlpha(float a) {
     m_fillDirty = false;
 }
 
+void ProgressRing::OnHide() {
+    m_bandBeneath = false;
+    m_stillFor = 0.0f;
+}
+
+void ProgressRing::SetInsideWheel(const Wheel* wheel) {
+    m_insideWheel = wheel;
+    m_bandBeneath = false;
+    m_stillFor = 0.0f;
+}
+
+// In the ring's units before the window's shape is corrected, the wheel
+// draws within its reach times its size of its centre, and the band no
+// nearer the centre than the middle of its inner edge's chords. The same
+// correction then stretches both: apart before, apart after.
+bool ProgressRing::IsClearOfBand(const Wheel& wheel) const {
+    const float nearest = m_ringRadius * m_innerRadius * std::cos(kPi / kSteps);
+    const float reach = wheel.GetDrawnReach() * std::max(wheel.GetW(), wheel.GetH());
+    return !wheel.IsHidden() && wheel.GetX() + wheel.GetW() / 2 == m_centreX &&
+           wheel.GetY() + wheel.GetH() / 2 == m_centreY && reach < nearest;
+}
+
 void ProgressRing::Update(float dt) {
     if (m_target > m_value) {
         m_value = std::min(m_target, m_value + dt * m_speed);
@@ -107,6 +130,16 @@ void ProgressRing::Update(float dt) {
         m_fillDirty = true;
     }
     MoveSparkles(dt);
+    // While the value moves (gliding, or set anew every frame as Arcade
+    // Mode's drain is) the band changes under the sparkles every frame,
+    // which only the ring's own look allows for: the band stays over the
+    // wheel then, and goes beneath only once the value has rested a while.
+    // It comes back over the wheel at once when the wheel reaches for it.
+    const bool clear = m_insideWheel != nullptr && IsClearOfBand(*m_insideWheel);
+    const bool rested = m_value == m_target && m_value == m_valueLastUpdate;
+    m_valueLastUpdate = m_value;
+    m_stillFor = clear && rested ? m_stillFor + dt : 0.0f;
+    m_bandBeneath = m_stillFor >= kStillBeforeBeneath;
 }
 
 void ProgressRing::MoveSparkles(float dt) {
@@ -176,11 +209,26 @@ void ProgressRing::CompileFill() const {
 }
 
 void ProgressRing::Draw(float) {
+    if (!m_bandBeneath)
+        DrawBand();
+    PushRingMatrix();
+    DrawSparkles();
+    glPopMatrix();
+}
+
+void ProgressRing::DrawBand() {
     CompileBackground();
     if (m_fillDirty) {
         CompileFill();
         m_fillDirty = false;
     }
+    PushRingMatrix();
+    glCallList(m_backgroundList);
+    glCallList(m_fillList);
+    glPopMatrix();
+}
+
+void ProgressRing::PushRingMatrix() const {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(m_centreX, m_centreY, 0);
@@ -188,10 +236,6 @@ void ProgressRing::Draw(float) {
     float scaleX, scaleY;
     GetAspectScale(&scaleX, &scaleY);
     glScalef(scaleX, scaleY, 1);
-    glCallList(m_backgroundList);
-    glCallList(m_fillList);
-    DrawSparkles();
-    glPopMatrix();
 }
 
 // The ring's square with its sparkles, which move every frame and are told
@@ -199,9 +243,19 @@ void ProgressRing::Draw(float) {
 bool ProgressRing::GetLook(NidgetLook* look) const {
     float scaleX, scaleY;
     GetAspectScale(&scaleX, &scaleY);
+    GetBandLook(look);
     // The sparkles turn past the rim by at most their own reach.
     const float reach = m_ringRadius * (1.0f + SparkleReach(1.0f));
     look->box = ScreenBox::Around(m_centreX, m_centreY, reach * scaleX, reach * scaleY);
+    look->Mix(m_sparkleTexture).Mix(m_bandBeneath);
+    return true;
+}
+
+void ProgressRing::GetBandLook(NidgetLook* look) const {
+    float scaleX, scaleY;
+    GetAspectScale(&scaleX, &scaleY);
+    look->box =
+        ScreenBox::Around(m_centreX, m_centreY, m_ringRadius * scaleX, m_ringRadius * scaleY);
     // The fill's ends lie under the sparkles, drawn again every frame: a step
     // of the value that keeps them there changes nothing else.
     if (std::fabs(m_value - m_lookedValue) > kCoveredStep)
@@ -209,8 +263,7 @@ bool ProgressRing::GetLook(NidgetLook* look) const {
     m_lookedValue = m_value;
     look->Mix(m_valueJumps).Mix(m_alpha).Mix(m_innerRadius).Mix(scaleX).Mix(scaleY);
     look->Mix(m_backgroundColour).Mix(m_fillColour);
-    look->Mix(m_backgroundTexture).Mix(m_fillTexture).Mix(m_sparkleTexture);
-    return true;
+    look->Mix(m_backgroundTexture).Mix(m_fillTexture);
 }
 
 // The sparkles run along the band at both ends of the fill, turning.

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 class CTexture;
+class Wheel;
 
 class ProgressRing : public Nidget {
 public:
@@ -32,6 +33,22 @@ public:
     bool IsFilling() const { return m_target > m_value; }
     float GetRadius() const { return m_ringRadius; }
 
+    // The wheel drawn inside the ring (null for none). The band and the wheel
+    // are drawn over the same pixels only where the wheel reaches past its
+    // rim, so while nothing it draws does, the band can be drawn beneath it
+    // instead of over it, by a RingBand placed before it, with the same
+    // pixels: the wheel at rest then keeps the band in the copy of its box,
+    // and the band is no longer blended again over that copy every frame its
+    // glints move. Decided in Update, after the wheel's own.
+    void SetInsideWheel(const Wheel* wheel);
+    bool IsBandBeneath() const { return m_bandBeneath && !IsHidden(); }
+    // Whether everything the wheel draws this frame keeps clear of the band.
+    bool IsClearOfBand(const Wheel& wheel) const;
+    // The band (the full ring, then the filled arc) where the ring stands.
+    void DrawBand();
+    // The look of the band alone: its square and a key of all it draws.
+    void GetBandLook(NidgetLook* look) const;
+
     struct Sparkle {
         float t = 0, angle = 0, speed = 0, spin = 0;
     };
@@ -44,6 +61,7 @@ public:
     void SetPosition(float x, float y) override;
     void SetSize(float w, float h) override;
     void SetAlpha(float a) override;
+    void OnHide() override;
 
 private:
     void CompileBand(GLuint list, const float colour[4], CTexture* texture, float from,
@@ -52,6 +70,8 @@ private:
     void CompileFill() const;
     void MoveSparkles(float dt);
     void DrawSparkles() const;
+    // The ring's transform: its centre, its radius, the window's shape.
+    void PushRingMatrix() const;
 
     float m_value = 0.0f;
     float m_target = 0.0f;
@@ -71,4 +91,9 @@ private:
     static constexpr float kCoveredStep = 0.008f;
     mutable float m_lookedValue = 0.0f;
     mutable unsigned m_valueJumps = 0;
+    const Wheel* m_insideWheel = nullptr;
+    bool m_bandBeneath = false;
+    float m_stillFor = 0.0f; // seconds the value has rested with the wheel clear
+    float m_valueLastUpdate = 0.0f;
+    static constexpr float kStillBeforeBeneath = 0.5f;
 };

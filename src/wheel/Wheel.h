@@ -196,6 +196,11 @@ public:
     bool WantsStillBeneath() const override { return m_filled; }
     bool WroteOverAsLooked() const override;
     bool DrewBodiesFromCopy() const { return m_bodiesFromCopy; }
+    // How far from its centre (wheel units) anything it draws this frame can
+    // reach: its rim, and a little past it where a block shakes or wears an
+    // overlay; infinite where it cannot say (a hint, the keyboard's cursor,
+    // effects, which may go anywhere).
+    float GetDrawnReach() const;
     // The wheel's own clock: seconds of play since it was made.
     double GetClock() const { return m_clock; }
 

@@ -10,7 +10,9 @@
 #include "widgets/NidgetLook.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -80,6 +82,29 @@ bool Wheel::GetLook(NidgetLook* look) const {
 
 bool Wheel::WroteOverAsLooked() const {
     return m_bodiesFromCopy;
+}
+
+// Bodies are cut at the rim, and glints keep their corners inside their
+// cell (a margin of 1.41 half-sizes against the 1.4142 of a turned corner:
+// the rest is far below a pixel, and allowed for).
+float Wheel::GetDrawnReach() const {
+    constexpr float kGlintSlack = 0.001f;
+    if (!m_filled)
+        return 0.0f;
+    if (m_hintActive || HasKeyFocus() || !GetEffects().empty())
+        return std::numeric_limits<float>::infinity();
+    float reach = m_outerRadius + kGlintSlack;
+    for (int r = 0; r < m_numRings; ++r)
+        for (int s = 0; s < m_numSegments; ++s) {
+            const PieChunk* block = m_cells[r][s];
+            if (block == nullptr || !block->m_visible)
+                continue;
+            const float edge = m_innerRadius + static_cast<float>(r + 1) * m_ringWidth +
+                               m_segOffset[s] + m_fallOffset[r][s];
+            reach =
+                std::max(reach, std::min(edge, m_outerRadius) + block->DrawnOverhang(m_ringWidth));
+        }
+    return reach;
 }
 
 void Wheel::GetMovingBoxes(std::vector<ScreenBox>* boxes) const {

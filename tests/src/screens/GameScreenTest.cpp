@@ -350,3 +350,33 @@ TEST_F(GameScreenFlow, ThePanelsOverTheGameDrawnInPartsLookAsDrawnWhole) {
     game->OnGameLost();
     EXPECT_GT(ExpectPartsAsWhole("the lost game", 200), 100);
 }
+
+// At rest the progress ring's band is drawn beneath the wheel, which then
+// keeps it in the copy of its box: nothing of the wheel reaches the band, so
+// the frame is the very same as with the band drawn over the wheel. Once the
+// wheel reaches for the band (a hint points past the rim, the keyboard's
+// cursor glows round a cell) the band is drawn over it again at once.
+TEST_F(GameScreenFlow, TheRingsBandBeneathAWheelAtRestLooksAsOverIt) {
+    Wheel* wheel = RestingRelaxedWheel();
+    ProgressRing* ring = game->GetProgressRing();
+    ASSERT_TRUE(ring->IsBandBeneath());
+    Frame();
+    EXPECT_TRUE(wheel->DrewBodiesFromCopy());
+    const FrameCapture beneath = PaintedWhole();
+    ring->SetInsideWheel(nullptr);
+    EXPECT_FALSE(ring->IsBandBeneath());
+    const FrameCapture over = PaintedWhole();
+    EXPECT_EQ(over.LargestDifference(beneath), 0);
+
+    ring->SetInsideWheel(wheel);
+    Run(0.6f);
+    ASSERT_TRUE(ring->IsBandBeneath());
+    ASSERT_TRUE(wheel->ShowHint());
+    Frame();
+    EXPECT_FALSE(ring->IsBandBeneath()) << "a hint";
+    Run(6.0f); // the hint gone
+    ASSERT_TRUE(ring->IsBandBeneath());
+    wheel->SetKeyFocus(true);
+    Frame();
+    EXPECT_FALSE(ring->IsBandBeneath()) << "the keyboard's cursor";
+}

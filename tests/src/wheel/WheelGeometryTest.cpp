@@ -1,5 +1,8 @@
 // Wheel units, bearings and the hit test, on square, wide and tall windows.
+#include "BombPieChunk.h"
+#include "LockPieChunk.h"
 #include "WheelFixture.h"
+#include "effects/FreeSparkle.h"
 
 #include <cmath>
 
@@ -117,4 +120,38 @@ TEST_F(TallWheel, TheWheelIsRoundAndHitsAgreeWithTheDrawing) {
         MouseAt(u, v);
         EXPECT_EQ(wheel->HitTest(), wheel->CellAt(u, v));
     }
+}
+
+// How far the wheel draws: its rim, and past it only on the outer ring, by a
+// bomb's shake and the band of an overlay (a bomb's picture, a vine); a hint, the keyboard's cursor
+// or an effect can reach anywhere.
+TEST_F(WheelGeometry, TheDrawnReachIsTheRimAndWhatPassesIt) {
+    RunToRest();
+    constexpr float kRim = 0.42f, kRing = 0.06f;
+    const struct {
+        const char* what;
+        int ring;
+        PieChunk* block;
+        float reach;
+    } cases[] = {
+        {"plain blocks", 5, new PieChunk(1), kRim},
+        {"a bomb on the outer ring, shaking", 5, new BombPieChunk(1),
+         kRim + 0.002f * 1.4143f + 0.25f * kRing},
+        {"a bomb further in", 3, new BombPieChunk(1), kRim},
+        {"a vine on the outer ring", 5, new LockPieChunk(1), kRim + 0.25f * kRing},
+        {"a vine further in", 2, new LockPieChunk(1), kRim},
+    };
+    for (const auto& c : cases) {
+        SetColours(Plain());
+        Put(c.ring, 1, c.block);
+        EXPECT_NEAR(installed->GetDrawnReach(), c.reach, 0.0011f) << c.what;
+        EXPECT_GE(installed->GetDrawnReach(), c.reach) << c.what;
+    }
+    SetColours(Plain());
+    installed->AddEffect(
+        new FreeSparkle(0.5f, 0.5f, 0.01f, 0, nullptr, FreeSparkle::MODE_Straight, false));
+    EXPECT_TRUE(std::isinf(installed->GetDrawnReach())) << "an effect";
+    installed->ClearEffects();
+    installed->SetKeyFocus(true);
+    EXPECT_TRUE(std::isinf(installed->GetDrawnReach())) << "the keyboard's cursor";
 }
