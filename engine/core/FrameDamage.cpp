@@ -15,17 +15,30 @@ void FrameDamage::Reset(int width, int height) {
 // The tiles a box touches, with a pixel's margin for filtering at its
 // edges; false when it touches none.
 bool FrameDamage::TilesOf(const ScreenBox& box, int* c0, int* r0, int* c1, int* r1) const {
-    if (box.IsEmpty() || m_tiles.empty())
+    return !m_tiles.empty() && TilesOn(box, m_width, m_height, c0, r0, c1, r1);
+}
+
+bool FrameDamage::TilesOn(const ScreenBox& box, int width, int height, int* c0, int* r0, int* c1,
+                          int* r1) {
+    if (box.IsEmpty() || width <= 0 || height <= 0)
         return false;
-    const float left = box.left * m_width - 1.0f, right = box.right * m_width + 1.0f;
-    const float top = box.top * m_height - 1.0f, bottom = box.bottom * m_height + 1.0f;
-    if (!(right > 0.0f && bottom > 0.0f && left < m_width && top < m_height))
+    const float left = box.left * width - 1.0f, right = box.right * width + 1.0f;
+    const float top = box.top * height - 1.0f, bottom = box.bottom * height + 1.0f;
+    if (!(right > 0.0f && bottom > 0.0f && left < width && top < height))
         return false; // off the frame (or not a number)
     *c0 = std::max(0, static_cast<int>(std::floor(left)) / kTile);
     *r0 = std::max(0, static_cast<int>(std::floor(top)) / kTile);
-    *c1 = std::min(m_columns - 1, static_cast<int>(std::ceil(right)) / kTile);
-    *r1 = std::min(m_rows - 1, static_cast<int>(std::ceil(bottom)) / kTile);
+    *c1 = std::min((width - 1) / kTile, static_cast<int>(std::ceil(right)) / kTile);
+    *r1 = std::min((height - 1) / kTile, static_cast<int>(std::ceil(bottom)) / kTile);
     return true;
+}
+
+FrameDamage::Rect FrameDamage::TilesAround(const ScreenBox& box, int width, int height) {
+    int c0, r0, c1, r1;
+    if (!TilesOn(box, width, height, &c0, &r0, &c1, &r1))
+        return {};
+    const int x = c0 * kTile, y = r0 * kTile;
+    return {x, y, std::min((c1 + 1) * kTile, width) - x, std::min((r1 + 1) * kTile, height) - y};
 }
 
 void FrameDamage::Add(const ScreenBox& box) {

@@ -29,9 +29,15 @@ public:
     // The rectangle less the hole: up to four rectangles, the rows above and
     // below the hole and the columns beside it.
     static std::vector<Rect> Subtract(const Rect& from, const Rect& hole);
+    // The pixels of the tiles the box touches (as Add marks them) on a frame
+    // of this size: whenever the box is drawn again, all of these are. Empty
+    // when it touches none.
+    static Rect TilesAround(const ScreenBox& box, int width, int height);
 
 private:
     bool TilesOf(const ScreenBox& box, int* c0, int* r0, int* c1, int* r1) const;
+    static bool TilesOn(const ScreenBox& box, int width, int height, int* c0, int* r0, int* c1,
+                        int* r1);
 
     int m_width = 0, m_height = 0;
     int m_columns = 0, m_rows = 0;

@@ -51,13 +51,20 @@ bool RedrawPlanner::Gather(const std::vector<Nidget*>& drawOrder, const ScreenBo
     return true;
 }
 
-// What reaches within a pixel of the box counts: the nidget's copy is whole
-// pixels.
+// What reaches within a pixel of the tiles the box touches counts: the
+// nidget's copy may hold all of them (FrameDamage::TilesAround), drawn
+// again whenever its box is.
 void RedrawPlanner::NoteBeneath(const Nidget* n, const NidgetLook& look) {
-    const float padX = 1.0f / static_cast<float>(std::max(m_current.width, 1));
-    const float padY = 1.0f / static_cast<float>(std::max(m_current.height, 1));
-    const ScreenBox reach{look.box.left - padX, look.box.top - padY, look.box.right + padX,
-                          look.box.bottom + padY};
+    const float w = static_cast<float>(std::max(m_current.width, 1));
+    const float h = static_cast<float>(std::max(m_current.height, 1));
+    ScreenBox reach{look.box.left - 1.0f / w, look.box.top - 1.0f / h, look.box.right + 1.0f / w,
+                    look.box.bottom + 1.0f / h};
+    const FrameDamage::Rect tiles =
+        FrameDamage::TilesAround(look.box, m_current.width, m_current.height);
+    if (tiles.w > 0 && tiles.h > 0)
+        reach.Include({static_cast<float>(tiles.x - 1) / w, static_cast<float>(tiles.y - 1) / h,
+                       static_cast<float>(tiles.x + tiles.w + 1) / w,
+                       static_cast<float>(tiles.y + tiles.h + 1) / h});
     NidgetLook beneath;
     beneath.Mix(look.box).Mix(m_current.width).Mix(m_current.height);
     for (const Drawn& d : m_current.order) {

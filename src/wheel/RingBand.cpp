@@ -12,6 +12,10 @@ void RingBand::Draw(float) {
         m_ring.DrawBand();
 }
 
+bool RingBand::DrawInPieces(const std::vector<FramePart>& pieces, float) {
+    return pieces.empty();
+}
+
 // Beneath, the band's value is told exactly: the wheel over it keeps a copy
 // of what lies beneath it, which any change of the band must renew.
 bool RingBand::GetLook(NidgetLook* look) const {

@@ -13,6 +13,9 @@ public:
     explicit RingBand(ProgressRing& ring);
 
     void Draw(float dt) override;
+    // Nothing of the band that lies beneath the wheel's copy is drawn: no
+    // time passes in it, so where no piece is left there is nothing to do.
+    bool DrawInPieces(const std::vector<FramePart>& pieces, float dt) override;
     bool GetLook(NidgetLook* look) const override;
 
 private:

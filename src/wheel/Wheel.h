@@ -339,6 +339,7 @@ private:
     bool BodiesStillKey(uint64_t* key) const;
     void DrawKeyCursor(int ring, int seg) const;
     ScreenBox DrawnBox() const;
+    RegionCopy::Rect CopyRegion(int frameWidth, int frameHeight) const;
     bool CanStartKeyDrag(bool turnRing) const;
     void KeyDragUpdate(float dt);
     void ShowKeyDragTravel();

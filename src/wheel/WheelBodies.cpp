@@ -6,6 +6,7 @@
 #include "Wheel.h"
 
 #include "core/AppHost.h"
+#include "core/FrameDamage.h"
 #include "core/ScreenManager.h"
 #include "widgets/NidgetLook.h"
 
@@ -21,10 +22,8 @@ void Wheel::DrawBodies() {
     const AppHost* host = GetHost();
     uint64_t key = 0;
     const bool still = host != nullptr && BodiesStillKey(&key);
-    const ScreenBox box = DrawnBox();
     const int width = still ? host->GetWidth() : 0, height = still ? host->GetHeight() : 0;
-    const RegionCopy::Rect region =
-        RegionCopy::PixelsOf(box.left, box.top, box.right, box.bottom, width, height);
+    const RegionCopy::Rect region = CopyRegion(width, height);
     m_bodiesFromCopy = still && m_bodyCopy.Holds(key, region);
     if (m_bodiesFromCopy) {
         m_bodyCopy.Draw(width, height);
@@ -39,6 +38,15 @@ void Wheel::DrawBodies() {
     if (still && key == m_lastBodyKey)
         m_bodyCopy.Take(key, region, RegionCopy::DrawnPart(width, height), height);
     m_lastBodyKey = still ? key : 0;
+}
+
+// The copy holds every tile of the frame the wheel's box touches: a frame
+// drawn in parts draws all of them again with the box, and what lies beneath
+// the wheel there (the backdrop, the ring's band) then comes from the copy
+// instead of being drawn again in the slivers round the box.
+RegionCopy::Rect Wheel::CopyRegion(int frameWidth, int frameHeight) const {
+    const FrameDamage::Rect tiles = FrameDamage::TilesAround(DrawnBox(), frameWidth, frameHeight);
+    return {tiles.x, tiles.y, tiles.w, tiles.h};
 }
 
 // A key of all that decides the pixels of the wheel's box up to its bodies:

@@ -72,8 +72,7 @@ bool Wheel::GetLook(NidgetLook* look) const {
     const bool still = IsAtRest() && m_pending.empty();
     if (m_filled && still && m_bodiesFromCopy && host != nullptr) {
         const int w = host->GetWidth(), h = host->GetHeight();
-        const RegionCopy::Rect r = RegionCopy::PixelsOf(look->box.left, look->box.top,
-                                                        look->box.right, look->box.bottom, w, h);
+        const RegionCopy::Rect r = CopyRegion(w, h);
         look->overwrites = {static_cast<float>(r.x) / w, static_cast<float>(r.y) / h,
                             static_cast<float>(r.x + r.w) / w, static_cast<float>(r.y + r.h) / h};
     }

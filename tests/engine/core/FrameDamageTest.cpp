@@ -49,6 +49,12 @@ TEST(FrameDamage, RectanglesCoverExactlyTheMarkedTiles) {
             damage.Add(box);
         EXPECT_EQ(damage.Rects(), c.rects) << c.what;
         EXPECT_EQ(damage.IsEmpty(), c.rects.empty()) << c.what;
+        // A copy of the tiles one box touches holds just what it marks.
+        if (c.boxes.size() == 1) {
+            EXPECT_EQ(FrameDamage::TilesAround(c.boxes[0], kW, kH),
+                      c.rects.empty() ? Rect{} : c.rects[0])
+                << c.what;
+        }
     }
 }
 

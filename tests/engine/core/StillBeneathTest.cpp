@@ -36,9 +36,11 @@ public:
 } // namespace
 
 // Beneath the middle box: one nidget under it, one beside it, one over it.
+// The middle box's copy may hold every tile its box touches (x 64..256,
+// y 64..192 here), so what comes near those counts.
 TEST(StillBeneath, TheKeyFollowsOnlyWhatIsDrawnBeneathAndStopsWhileItMoves) {
     const ScreenBox middle{0.3f, 0.3f, 0.7f, 0.7f};
-    const ScreenBox inside{0.4f, 0.4f, 0.5f, 0.5f}, aside{0.8f, 0.8f, 0.9f, 0.9f};
+    const ScreenBox inside{0.4f, 0.4f, 0.5f, 0.5f}, aside{0.85f, 0.85f, 0.95f, 0.95f};
     struct Case {
         const char* what;
         void (*change)(LookNidget& under, LookNidget& beside, LookNidget& over);
@@ -51,8 +53,8 @@ TEST(StillBeneath, TheKeyFollowsOnlyWhatIsDrawnBeneathAndStopsWhileItMoves) {
          true, true},
         {"what is under it changes", [](LookNidget& u, LookNidget&, LookNidget&) { u.key = 9; },
          true, false},
-        {"what is beside it comes within a pixel",
-         [](LookNidget&, LookNidget& b, LookNidget&) { b.box.left = b.box.top = 0.702f; }, true,
+        {"what is beside it comes within a pixel of those tiles",
+         [](LookNidget&, LookNidget& b, LookNidget&) { b.box.left = b.box.top = 0.801f; }, true,
          false},
         {"what is under it moves there",
          [](LookNidget& u, LookNidget&, LookNidget&) {
