@@ -352,8 +352,9 @@ TEST_F(GameScreenFlow, ThePanelsOverTheGameDrawnInPartsLookAsDrawnWhole) {
 }
 
 // At rest the progress ring's band is drawn beneath the wheel, which then
-// keeps it in the copy of its box: nothing of the wheel reaches the band, so
-// the frame is the very same as with the band drawn over the wheel. Once the
+// keeps it in its copy (of every tile its box touches): nothing of the wheel
+// reaches the band, so the frame drawn from the copy is the very same as the
+// one with the band drawn over a wheel painted afresh. Once the
 // wheel reaches for the band (a hint points past the rim, the keyboard's
 // cursor glows round a cell) the band is drawn over it again at once.
 TEST_F(GameScreenFlow, TheRingsBandBeneathAWheelAtRestLooksAsOverIt) {

@@ -123,8 +123,9 @@ TEST_F(TallWheel, TheWheelIsRoundAndHitsAgreeWithTheDrawing) {
 }
 
 // How far the wheel draws: its rim, and past it only on the outer ring, by a
-// bomb's shake and the band of an overlay (a bomb's picture, a vine); a hint, the keyboard's cursor
-// or an effect can reach anywhere.
+// bomb's shake and the band of an overlay (a bomb's picture, a vine); the
+// keyboard's cursor or an effect can reach anywhere (a hint too, checked
+// with the ring's band in the game screen's tests).
 TEST_F(WheelGeometry, TheDrawnReachIsTheRimAndWhatPassesIt) {
     RunToRest();
     constexpr float kRim = 0.42f, kRing = 0.06f;
