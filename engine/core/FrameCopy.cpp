@@ -38,10 +38,15 @@ void FrameCopy::Take(uint64_t key, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     if (texWidth != m_texWidth || texHeight != m_texHeight) {
         // Made without pixels: only the frame's part is ever copied or shown.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        // Its texels in the window's own byte order (blue first), so that
+        // copying the frame in and drawing it back out need no reordering
+        // of bytes in a software rasteriser; clamped, as nothing wraps.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texWidth, texHeight, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         m_texWidth = texWidth;
         m_texHeight = texHeight;
     }

@@ -60,12 +60,17 @@ void RegionCopy::Take(uint64_t key, const Rect& region, const Rect& part, int fr
     glBindTexture(GL_TEXTURE_2D, m_texture);
     if (m_texWidth < region.w || m_texHeight < region.h) {
         // Made without pixels: only what is taken is ever shown.
+        // Its texels in the window's own byte order (blue first), so that
+        // copying the frame in and drawing it back out need no reordering
+        // of bytes in a software rasteriser; clamped, as nothing wraps.
         m_texWidth = std::max(m_texWidth, region.w);
         m_texHeight = std::max(m_texHeight, region.h);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_texWidth, m_texHeight, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_texWidth, m_texHeight, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         m_taken.clear();
     }
     // The texture holds the region bottom row first, as the frame does.
