@@ -4,6 +4,7 @@
 #include "core/ScreenManager.h"
 #include "media/CTexture.h"
 #include "media/SoundEngine.h"
+#include "widgets/PieceCutQuad.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
@@ -146,6 +147,54 @@ void Button::SetPressedColour(const float rgba[4]) {
 
 void Button::Draw(float dt) {
     StepLook(dt);
+    PushTransform();
+    const Image* images[2];
+    for (int i = 0, n = DrawnImages(images); i < n; ++i) {
+        if (images[i]->texture) {
+            glEnable(GL_TEXTURE_2D);
+            images[i]->texture->Bind();
+        } else {
+            glDisable(GL_TEXTURE_2D);
+        }
+        DrawImage(*images[i]);
+    }
+    glPopMatrix();
+}
+
+// Each picture in all the pieces at once, cut to them as a scissor would
+// cut it, where the transform keeps it upright.
+bool Button::DrawInPieces(const std::vector<FramePart>& pieces, float dt) {
+    const AppHost* host = GetHost();
+    if (typeid(*this) != typeid(Button) || host == nullptr)
+        return false;
+    const Image* images[2];
+    const int n = DrawnImages(images);
+    for (int i = 0; i < n; ++i)
+        if (!PieceCutQuad::RunsAlongSides(images[i]->u, images[i]->v))
+            return false;
+    if (!PieceCutQuad(host->GetHeight()).IsUpright())
+        return false; // drawn turned
+    StepLook(dt);
+    PushTransform();
+    // Upright still, unless a scale of nothing leaves nothing to draw.
+    const PieceCutQuad cut(host->GetHeight());
+    const float hw = m_w / 2, hh = m_h / 2;
+    for (int i = 0; i < n && cut.IsUpright(); ++i) {
+        if (images[i]->texture) {
+            glEnable(GL_TEXTURE_2D);
+            images[i]->texture->Bind();
+        } else {
+            glDisable(GL_TEXTURE_2D);
+        }
+        glBegin(GL_QUADS);
+        cut.Emit(-hw, -hh, hw, hh, images[i]->u, images[i]->v, pieces);
+        glEnd();
+    }
+    glPopMatrix();
+    return true;
+}
+
+void Button::PushTransform() const {
     glPushMatrix();
     glTranslatef(m_centreX, m_centreY, 0);
     glScalef(m_currentScale, m_currentScale, 1);
@@ -155,20 +204,15 @@ void Button::Draw(float dt) {
         glScalef(scaleX, scaleY, 1);
     }
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
-    if (m_image.texture) {
-        glEnable(GL_TEXTURE_2D);
-        m_image.texture->Bind();
-        DrawImage(m_image);
-    } else if (m_drawPlainBox) {
-        glDisable(GL_TEXTURE_2D);
-        DrawImage(m_image);
-    }
-    if (m_currentFrame >= 0 && m_currentFrame < m_frameCount && m_frames[m_currentFrame].texture) {
-        glEnable(GL_TEXTURE_2D);
-        m_frames[m_currentFrame].texture->Bind();
-        DrawImage(m_frames[m_currentFrame]);
-    }
-    glPopMatrix();
+}
+
+int Button::DrawnImages(const Image* images[2]) const {
+    int n = 0;
+    if (m_image.texture || m_drawPlainBox)
+        images[n++] = &m_image;
+    if (m_currentFrame >= 0 && m_currentFrame < m_frameCount && m_frames[m_currentFrame].texture)
+        images[n++] = &m_frames[m_currentFrame];
+    return n;
 }
 
 // The button eases its colour and size toward a target in Draw: while it

@@ -45,6 +45,7 @@ public:
     TextNidget* GetLabel() const { return m_label; }
 
     void Draw(float dt) override;
+    bool DrawInPieces(const std::vector<FramePart>& pieces, float dt) override;
     bool GetLook(NidgetLook* look) const override;
     void Attach(ScreenManager* manager) override;
     void OnShow() override;
@@ -75,6 +76,10 @@ private:
     bool IsEasing() const;
     void Click();
     void DrawImage(const Image& image) const;
+    void PushTransform() const;
+    // The pictures drawn this frame, each with its texture (null for the
+    // plain box); as many as are drawn.
+    int DrawnImages(const Image* images[2]) const;
     bool Accepts(int button) const { return m_buttonFilter == -1 || m_buttonFilter == button; }
 
     float m_hoverColour[4] = {0.8f, 0.8f, 0.8f, 1.0f};
