@@ -152,6 +152,21 @@ void GlyphAtlas::DrawLine(const std::string& line) const {
     glEnd();
 }
 
+void GlyphAtlas::DrawLineInPieces(const std::string& line, const PieceCutQuad& cut,
+                                  const std::vector<FramePart>& pieces) const {
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glBegin(GL_QUADS);
+    float pen = 0.0f;
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= kCharacters)
+            continue;
+        EmitCutQuad(m_glyphs[c], pen, cut, pieces);
+        pen += m_glyphs[c].quad.advance;
+    }
+    glEnd();
+}
+
 bool GlyphAtlas::LineExtent(const std::string& line, float box[4]) const {
     bool any = false;
     float pen = 0.0f;
@@ -187,6 +202,17 @@ void GlyphAtlas::CompileCharacter(int c, GLuint list) const {
 }
 
 // The character's quad with its pen at x = pen, inside glBegin(GL_QUADS).
+// As EmitQuad, from the character's top-left corner round.
+void GlyphAtlas::EmitCutQuad(const Placed& g, float pen, const PieceCutQuad& cut,
+                             const std::vector<FramePart>& pieces) {
+    const float x0 = pen + g.quad.left, x1 = x0 + g.quad.width;
+    const float y0 = g.quad.bottom, y1 = y0 + g.quad.height;
+    if (g.quad.width <= 0.0f || g.quad.height <= 0.0f || g.u1 <= g.u0)
+        return;
+    const float u[4] = {g.u0, g.u1, g.u1, g.u0}, v[4] = {g.v0, g.v0, g.v1, g.v1};
+    cut.Emit(x0, y1, x1, y0, u, v, pieces);
+}
+
 void GlyphAtlas::EmitQuad(const Placed& g, float pen) {
     const float x0 = pen + g.quad.left, x1 = x0 + g.quad.width;
     const float y0 = g.quad.bottom, y1 = y0 + g.quad.height;

@@ -7,6 +7,8 @@
 // where it clamps), so a character looks as it would drawn from its own.
 // A clamped character's quad covers only its texels that show anything and
 // one more round them: drawn blended, the rest would change no pixel.
+#include "media/PieceCutQuad.h"
+
 #include <GL/gl.h>
 #include <cstdint>
 #include <string>
@@ -46,6 +48,9 @@ public:
     // The line's quads from the pen at (0, 0), with the atlas bound; codes
     // outside 0-127 draw nothing and do not move the pen.
     void DrawLine(const std::string& line) const;
+    // The same cut to pieces of the frame (see PieceCutQuad), in one batch.
+    void DrawLineInPieces(const std::string& line, const PieceCutQuad& cut,
+                          const std::vector<FramePart>& pieces) const;
     // The box DrawLine's quads cover, from the pen at (0, 0), y up: left,
     // bottom, right, top. False when the line draws nothing.
     bool LineExtent(const std::string& line, float box[4]) const;
@@ -69,6 +74,8 @@ private:
     static TexelBox DrawnTexels(const GlyphCell& cell);
     static void ShrinkQuad(GlyphQuad& quad, const GlyphCell& cell, const TexelBox& box);
     static void EmitQuad(const Placed& g, float pen);
+    static void EmitCutQuad(const Placed& g, float pen, const PieceCutQuad& cut,
+                            const std::vector<FramePart>& pieces);
 
     std::vector<std::pair<int, GlyphCell>> m_cells;
     Placed m_glyphs[kCharacters];

@@ -141,6 +141,12 @@ std::vector<std::string> DrawableLines(const std::string& text) {
     return lines;
 }
 
+// Pieces of the frame to cut text to, with the frame's height in pixels.
+struct Pieces {
+    const std::vector<FramePart>& parts;
+    int frameHeight;
+};
+
 // The viewport as OpenGL reports it: its corner and its size.
 struct Viewport {
     float x, y, width, height;
@@ -179,16 +185,27 @@ void BeginTextState(GLfloat modelView[16]) {
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
 }
 
-void DrawLine(const NFont& font, const std::string& line, float left, float bottom, float scale,
-              float angle, const GLfloat modelView[16]) {
+// With pieces (and the frame's height), the line is cut to them; false when
+// it cannot be, drawing nothing.
+bool DrawLine(const NFont& font, const std::string& line, float left, float bottom, float scale,
+              float angle, const GLfloat modelView[16], const Pieces* pieces = nullptr) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(left, bottom, 0.0f);
     glScalef(scale, scale, 1.0f);
     glRotatef(angle, 0.0f, 0.0f, 1.0f);
     glMultMatrixf(modelView);
-    font.GetAtlas().DrawLine(line);
+    bool drawn = true;
+    if (pieces == nullptr) {
+        font.GetAtlas().DrawLine(line);
+    } else {
+        const PieceCutQuad cut(pieces->frameHeight);
+        drawn = cut.IsUpright();
+        if (drawn)
+            font.GetAtlas().DrawLineInPieces(line, cut, pieces->parts);
+    }
     glPopMatrix();
+    return drawn;
 }
 
 // Where Print puts the pen for the i-th line of text at (x, y) with this
@@ -207,19 +224,21 @@ void LinePen(const NFont& font, const Viewport& view, const std::string& line, s
     *bottom = firstPenY - scale * static_cast<float>(i) * lineStep;
 }
 
-void DrawText(const NFont& font, float x, float y, float scale, float angle,
-              const std::string& text) {
+bool DrawText(const NFont& font, float x, float y, float scale, float angle,
+              const std::string& text, const Pieces* pieces = nullptr) {
     const Viewport view = BeginPixelProjection();
     GLfloat modelView[16];
     BeginTextState(modelView);
     const std::vector<std::string> lines = DrawableLines(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    bool drawn = true;
+    for (size_t i = 0; i < lines.size() && drawn; ++i) {
         float left, bottom;
         LinePen(font, view, lines[i], i, x, y, scale, &left, &bottom);
-        DrawLine(font, lines[i], left, bottom, scale, angle, modelView);
+        drawn = DrawLine(font, lines[i], left, bottom, scale, angle, modelView, pieces);
     }
     glPopAttrib();
     EndPixelProjection();
+    return drawn;
 }
 
 } // namespace
@@ -315,6 +334,12 @@ void Print(NFont* font, float x, float y, float scale, float angle, const char* 
     va_end(args);
     if (font->IsMade())
         DrawText(*font, x, y, scale, angle, text);
+}
+
+bool PrintInPieces(NFont* font, float x, float y, float scale, const std::string& text,
+                   int frameHeight, const std::vector<FramePart>& pieces) {
+    const Pieces cut{pieces, frameHeight};
+    return !font->IsMade() || DrawText(*font, x, y, scale, 0.0f, text, &cut);
 }
 
 bool PrintedBox(const NFont& font, const std::string& text, float x, float y, float scale,

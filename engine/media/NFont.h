@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 #include <string>
+#include <vector>
 
 class NFont {
 public:
@@ -66,6 +67,11 @@ private:
 // (0..1 from the left and from the top) of the first line's top-left corner.
 void Print(NFont* font, float x, float y, float scale, float angle, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
+// Draws the text as Print does with no angle, but only in these pieces of
+// the frame (frameHeight pixels high), cut to them in one batch a line;
+// false, drawing nothing, when the transform does not keep text upright.
+bool PrintInPieces(NFont* font, float x, float y, float scale, const std::string& text,
+                   int frameHeight, const std::vector<FramePart>& pieces);
 // The box Print draws this text in at (x, y) with this scale and no angle,
 // under a model-view that does nothing but scale by zoom: left, top, right,
 // bottom in viewport units from the top-left. False when nothing shows.

@@ -4,7 +4,7 @@
 #include "core/ScreenManager.h"
 #include "media/CTexture.h"
 #include "media/SoundEngine.h"
-#include "widgets/PieceCutQuad.h"
+#include "media/PieceCutQuad.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "widgets/TextNidget.h"
 
+#include "core/AppHost.h"
+
 #include "media/NFont.h"
 
 #include <typeinfo>
@@ -94,6 +96,12 @@ void TextNidget::Measure() {
 }
 
 void TextNidget::PrintText() {
+    PrintText(nullptr);
+}
+
+// With pieces, only in them, cut to them in one batch; false when the text
+// cannot be cut (and then nothing is drawn).
+bool TextNidget::PrintText(const std::vector<FramePart>* pieces) {
     float w = 0, h = 0;
     MeasureText(m_font, &w, &h, "%s", m_shown.c_str());
     w *= m_scale;
@@ -107,13 +115,25 @@ void TextNidget::PrintText() {
     }
     const float dy = m_vAlign == ALIGN_Middle ? -h / 2 : m_vAlign == ALIGN_Bottom ? -h : 0;
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
-    Print(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, 0.0f, "%s", m_shown.c_str());
+    bool drawn = true;
+    if (pieces == nullptr)
+        Print(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, 0.0f, "%s", m_shown.c_str());
+    else
+        drawn = PrintInPieces(m_font, m_anchorX + dx, m_anchorY + dy, m_scale, m_shown,
+                              GetHost()->GetHeight(), *pieces);
     m_font->SetCentred(false);
+    return drawn;
 }
 
 void TextNidget::Draw(float) {
     if (m_font != nullptr)
         PrintText();
+}
+
+bool TextNidget::DrawInPieces(const std::vector<FramePart>& pieces, float) {
+    if (typeid(*this) != typeid(TextNidget) || GetHost() == nullptr)
+        return false;
+    return m_font == nullptr || PrintText(&pieces);
 }
 
 bool TextNidget::GetLook(NidgetLook* look) const {

@@ -33,6 +33,7 @@ public:
     // Moves the anchor (tweens and owners move text through it).
     void SetPosition(float x, float y) override;
     void Draw(float dt) override;
+    bool DrawInPieces(const std::vector<FramePart>& pieces, float dt) override;
     bool GetLook(NidgetLook* look) const override;
 
 protected:
@@ -42,6 +43,7 @@ protected:
     void Wrap();
     float LineWidth(const std::string& line) const;
     void PrintText();
+    bool PrintText(const std::vector<FramePart>* pieces);
 
     NFont* m_font;
     float m_scale = 1.0f;

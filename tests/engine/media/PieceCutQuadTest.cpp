@@ -1,6 +1,6 @@
 // Rectangles cut to pieces of the frame in one batch against the same
 // rectangles drawn whole under a scissor in every piece.
-#include "widgets/PieceCutQuad.h"
+#include "media/PieceCutQuad.h"
 #include "FrameCapture.h"
 #include "GlWindow.h"
 

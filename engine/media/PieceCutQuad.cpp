@@ -1,4 +1,4 @@
-#include "widgets/PieceCutQuad.h"
+#include "media/PieceCutQuad.h"
 
 #include <GL/gl.h>
 #include <algorithm>
