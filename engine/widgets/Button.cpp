@@ -3,8 +3,8 @@
 #include "core/AppHost.h"
 #include "core/ScreenManager.h"
 #include "media/CTexture.h"
-#include "media/SoundEngine.h"
 #include "media/PieceCutQuad.h"
+#include "media/SoundEngine.h"
 #include "widgets/TextNidget.h"
 
 #include <algorithm>
