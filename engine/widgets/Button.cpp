@@ -150,12 +150,7 @@ void Button::Draw(float dt) {
     PushTransform();
     const Image* images[2];
     for (int i = 0, n = DrawnImages(images); i < n; ++i) {
-        if (images[i]->texture) {
-            glEnable(GL_TEXTURE_2D);
-            images[i]->texture->Bind();
-        } else {
-            glDisable(GL_TEXTURE_2D);
-        }
+        BindImage(*images[i]);
         DrawImage(*images[i]);
     }
     glPopMatrix();
@@ -180,12 +175,7 @@ bool Button::DrawInPieces(const std::vector<FramePart>& pieces, float dt) {
     const PieceCutQuad cut(host->GetHeight());
     const float hw = m_w / 2, hh = m_h / 2;
     for (int i = 0; i < n && cut.IsUpright(); ++i) {
-        if (images[i]->texture) {
-            glEnable(GL_TEXTURE_2D);
-            images[i]->texture->Bind();
-        } else {
-            glDisable(GL_TEXTURE_2D);
-        }
+        BindImage(*images[i]);
         glBegin(GL_QUADS);
         cut.Emit(-hw, -hh, hw, hh, images[i]->u, images[i]->v, pieces);
         glEnd();
@@ -204,6 +194,16 @@ void Button::PushTransform() const {
         glScalef(scaleX, scaleY, 1);
     }
     glColor4f(m_r, m_g, m_b, m_a * m_alpha);
+}
+
+// A picture's texture, or none for the plain box.
+void Button::BindImage(const Image& image) {
+    if (image.texture) {
+        glEnable(GL_TEXTURE_2D);
+        image.texture->Bind();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
 }
 
 int Button::DrawnImages(const Image* images[2]) const {

@@ -80,6 +80,7 @@ private:
     // The pictures drawn this frame, each with its texture (null for the
     // plain box); as many as are drawn.
     int DrawnImages(const Image* images[2]) const;
+    static void BindImage(const Image& image);
     bool Accepts(int button) const { return m_buttonFilter == -1 || m_buttonFilter == button; }
 
     float m_hoverColour[4] = {0.8f, 0.8f, 0.8f, 1.0f};
