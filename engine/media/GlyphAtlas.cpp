@@ -138,7 +138,9 @@ void GlyphAtlas::Release() {
     std::fill(std::begin(m_glyphs), std::end(m_glyphs), Placed{});
 }
 
-void GlyphAtlas::DrawLine(const std::string& line) const {
+// Walks the line's characters from the pen at 0, handing each to emit with
+// the pen where it starts, between one glBegin and glEnd.
+template <typename Emit> void GlyphAtlas::EmitLine(const std::string& line, Emit emit) const {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glBegin(GL_QUADS);
     float pen = 0.0f;
@@ -146,25 +148,19 @@ void GlyphAtlas::DrawLine(const std::string& line) const {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= kCharacters)
             continue;
-        EmitQuad(m_glyphs[c], pen);
+        emit(m_glyphs[c], pen);
         pen += m_glyphs[c].quad.advance;
     }
     glEnd();
 }
 
+void GlyphAtlas::DrawLine(const std::string& line) const {
+    EmitLine(line, [](const Placed& g, float pen) { EmitQuad(g, pen); });
+}
+
 void GlyphAtlas::DrawLineInPieces(const std::string& line, const PieceCutQuad& cut,
                                   const std::vector<FramePart>& pieces) const {
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glBegin(GL_QUADS);
-    float pen = 0.0f;
-    for (const char ch : line) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= kCharacters)
-            continue;
-        EmitCutQuad(m_glyphs[c], pen, cut, pieces);
-        pen += m_glyphs[c].quad.advance;
-    }
-    glEnd();
+    EmitLine(line, [&](const Placed& g, float pen) { EmitCutQuad(g, pen, cut, pieces); });
 }
 
 bool GlyphAtlas::LineExtent(const std::string& line, float box[4]) const {

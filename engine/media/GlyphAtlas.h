@@ -73,6 +73,7 @@ private:
     void Place(int c, const GlyphCell& cell, int x, int y, std::vector<uint8_t>& texels);
     static TexelBox DrawnTexels(const GlyphCell& cell);
     static void ShrinkQuad(GlyphQuad& quad, const GlyphCell& cell, const TexelBox& box);
+    template <typename Emit> void EmitLine(const std::string& line, Emit emit) const;
     static void EmitQuad(const Placed& g, float pen);
     static void EmitCutQuad(const Placed& g, float pen, const PieceCutQuad& cut,
                             const std::vector<FramePart>& pieces);
