@@ -5,6 +5,7 @@
 // run may bring its own, and a widget outside any screen has none.
 class CTexture;
 class FrameCopy;
+class FramebufferCalls;
 class SoundEngine;
 
 class AppHost {
@@ -30,6 +31,9 @@ public:
     // Where a picture that fills the frame may keep the frame as it drew it
     // (see FrameCopy); none unless the application keeps one.
     virtual FrameCopy* GetBackdropCopy() const { return nullptr; }
+    // The context's calls of framebuffer objects and blits, which copies of
+    // the frame are fastest with; none unless the window layer has them.
+    virtual const FramebufferCalls* GetFramebufferCalls() const { return nullptr; }
     // What the engine's own effects and buttons share, owned by the
     // application: the sparkle trail and particle textures and the click
     // of a button (a sound engine buffer). None unless it has them.

@@ -4,18 +4,20 @@
 // pixel gives the same pixels as drawing the backdrop again, at a fraction
 // of a software rasteriser's cost when the backdrop is a picture scaled and
 // filtered to the frame.
+#include "core/CopyTexture.h"
 #include "platform/FramePart.h"
 
-#include <GL/gl.h>
 #include <cstdint>
 #include <vector>
+
+class FramebufferCalls;
 
 class FrameCopy {
 public:
     FrameCopy() = default;
     FrameCopy(const FrameCopy&) = delete;
     FrameCopy& operator=(const FrameCopy&) = delete;
-    ~FrameCopy();
+    ~FrameCopy() = default;
 
     // Whether the copy holds what the backdrop with this key drew on a frame
     // of this size.
@@ -23,8 +25,8 @@ public:
         return m_held && m_key == key && m_width == width && m_height == height;
     }
     // Copies the frame's width x height pixels (from the read buffer) as what
-    // the backdrop with this key drew.
-    void Take(uint64_t key, int width, int height);
+    // the backdrop with this key drew; blitted with the calls, if any.
+    void Take(uint64_t key, int width, int height, const FramebufferCalls* calls);
     // Draws the copy over the frame (window units 0..1 on the viewport),
     // texel for pixel, without blending.
     void Draw() const;
@@ -37,8 +39,7 @@ public:
     static void DrawQuad(float u, float v);
 
 private:
-    GLuint m_texture = 0;
-    int m_texWidth = 0, m_texHeight = 0;
+    CopyTexture m_texture;
     int m_width = 0, m_height = 0;
     uint64_t m_key = 0;
     bool m_held = false;

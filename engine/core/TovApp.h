@@ -88,6 +88,9 @@ public:
     bool IsPaused() const override { return m_paused; }
     bool KeepsFrame() const override;
     FrameCopy* GetBackdropCopy() const override { return &m_backdropCopy; }
+    const FramebufferCalls* GetFramebufferCalls() const override {
+        return m_platform->GetFramebufferCalls();
+    }
     bool IsMinimised() const { return m_minimised; }
     bool IsFullscreen() const { return m_fullscreen; }
     bool IsOsCursorVisible() const override { return m_osCursorVisible; }

@@ -6,6 +6,7 @@
 // its own message; a window layer that does two steps at once reports both at
 // the first.
 #include "platform/FramePart.h"
+#include "platform/FramebufferCalls.h"
 #include "platform/InputRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowPlacement.h"
@@ -72,6 +73,9 @@ public:
     // The parts of the frame that changed since the frame shown last, for
     // the next swap (none: nothing changed); null when anything may have.
     virtual void SetChangedParts(const std::vector<FramePart>* parts) { (void)parts; }
+    // The current context's calls of framebuffer objects and blits, while it
+    // has them; they stay for as long as the window layer does.
+    virtual const FramebufferCalls* GetFramebufferCalls() const { return nullptr; }
 
     // The next message for the window, if any, in arrival order.
     virtual bool PeekMessage(InputRecord& record) = 0;

@@ -4,6 +4,7 @@
 // fixed client size on a full-screen desktop of any resolution without ever
 // changing the display mode.
 #include "platform/FramePart.h"
+#include "platform/FramebufferCalls.h"
 
 #include <SDL_opengl.h>
 #include <vector>
@@ -15,9 +16,10 @@ public:
     ScaledFramebuffer(const ScaledFramebuffer&) = delete;
     ScaledFramebuffer& operator=(const ScaledFramebuffer&) = delete;
 
-    // Needs a current OpenGL context with framebuffer objects and blitting;
+    // Needs a current OpenGL context with framebuffer objects and blitting,
+    // whose calls (loaded) stay with the frame until it is destroyed;
     // returns false (and holds nothing) without them.
-    bool Create(int width, int height);
+    bool Create(int width, int height, const FramebufferCalls& calls);
     // Deletes the frame; the context it was made in must be current.
     void Destroy();
     bool IsReady() const { return m_framebuffer != 0; }
@@ -35,19 +37,8 @@ public:
     void BindAfterSwap() { Bind(); }
 
 private:
-    bool LoadFunctions();
-
     int m_width = 0, m_height = 0;
     int m_shownWidth = 0, m_shownHeight = 0; // the surface presented whole last
     GLuint m_framebuffer = 0, m_colour = 0, m_depth = 0;
-    PFNGLGENFRAMEBUFFERSEXTPROC m_genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSEXTPROC m_deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFEREXTPROC m_bindFramebuffer = nullptr;
-    PFNGLGENRENDERBUFFERSEXTPROC m_genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSEXTPROC m_deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFEREXTPROC m_bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEEXTPROC m_renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC m_framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC m_checkFramebufferStatus = nullptr;
-    PFNGLBLITFRAMEBUFFEREXTPROC m_blitFramebuffer = nullptr;
+    const FramebufferCalls* m_calls = nullptr;
 };

@@ -147,8 +147,13 @@ bool SdlPlatform::MakeContextCurrent(bool current) {
     }
     if (m_context == nullptr || SDL_GL_MakeCurrent(m_window, m_context) != 0)
         return false;
+    m_framebufferCalls.Load();
     FitFrame();
     return true;
+}
+
+const FramebufferCalls* SdlPlatform::GetFramebufferCalls() const {
+    return m_framebufferCalls.IsLoaded() ? &m_framebufferCalls : nullptr;
 }
 
 bool SdlPlatform::DeleteRenderingContext() {

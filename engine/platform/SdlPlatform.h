@@ -60,6 +60,7 @@ public:
     std::string RendererName() override;
     bool KeepsFrameAfterSwap() const override;
     void SetChangedParts(const std::vector<FramePart>* parts) override;
+    const FramebufferCalls* GetFramebufferCalls() const override;
     // Whether the window's own back buffer keeps its pixels through a swap.
     bool WindowKeepsBuffer() const;
     // Whether the current OpenGL context's back buffer keeps its pixels
@@ -112,6 +113,8 @@ private:
     mutable int m_backBufferKept = -1; // unknown until asked with a context current
     std::vector<FramePart> m_changedParts;
     bool m_changedPartsKnown = false;
+    // Before the frame, which calls them until it is gone.
+    FramebufferCalls m_framebufferCalls;
     ScaledFramebuffer m_frame;
     std::deque<InputRecord> m_translated;
     // After the queue it feeds, so that it is gone first.

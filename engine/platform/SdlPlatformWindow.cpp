@@ -159,7 +159,7 @@ void SdlPlatform::FitFrame() {
     if (offScreen == m_frame.IsReady() && frameWidth == m_width && frameHeight == m_height)
         return;
     m_frame.Destroy();
-    if (offScreen && !m_frame.Create(frameWidth, frameHeight)) {
+    if (offScreen && !m_frame.Create(frameWidth, frameHeight, m_framebufferCalls)) {
         m_offScreenWorks = false;
         frameWidth = w;
         frameHeight = h;

@@ -71,7 +71,8 @@ void PictureNidget::DrawPicture() {
     // The frame holds the picture alone: kept, unless only a part of it was
     // drawn.
     if (copy != nullptr && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE)
-        copy->Take(CopyKey(), GetHost()->GetWidth(), GetHost()->GetHeight());
+        copy->Take(CopyKey(), GetHost()->GetWidth(), GetHost()->GetHeight(),
+                   GetHost()->GetFramebufferCalls());
 }
 
 uint64_t PictureNidget::CopyKey() const {

@@ -36,7 +36,8 @@ void Wheel::DrawBodies() {
     // Taken once the bodies have looked the same for a frame, so bodies that
     // change every frame cost no copying.
     if (still && key == m_lastBodyKey)
-        m_bodyCopy.Take(key, region, RegionCopy::DrawnPart(width, height), height);
+        m_bodyCopy.Take(key, region, RegionCopy::DrawnPart(width, height), height,
+                        host->GetFramebufferCalls());
     m_lastBodyKey = still ? key : 0;
 }
 

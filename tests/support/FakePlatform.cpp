@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include <SDL.h>
+
 void FakePlatform::Post(unsigned message, uintptr_t wParam, intptr_t lParam) {
     messages.push_back(InputRecord{nullptr, message, wParam, lParam});
 }
@@ -40,4 +42,10 @@ bool FakePlatform::QueryPerformanceCounter(int64_t& c) {
 void FakePlatform::Sleep(unsigned ms) {
     sleeps.push_back(ms);
     nowMicros += static_cast<int64_t>(ms) * 1000;
+}
+
+const FramebufferCalls* FakePlatform::GetFramebufferCalls() const {
+    if (!m_framebufferCalls.IsLoaded() && SDL_GL_GetCurrentContext() != nullptr)
+        m_framebufferCalls.Load();
+    return m_framebufferCalls.IsLoaded() ? &m_framebufferCalls : nullptr;
 }

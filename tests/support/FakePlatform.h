@@ -78,8 +78,13 @@ public:
     void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
     std::string RendererName() override { return renderer; }
     bool KeepsFrameAfterSwap() const override { return keepsFrame; }
+    // Those of the test's window once one is current (as the game's window
+    // layer has them), so that what tests draw is drawn as in the game.
+    const FramebufferCalls* GetFramebufferCalls() const override;
 
 private:
     void Log(const std::string& name) { calls.push_back(name); }
     bool Step(const std::string& name);
+
+    mutable FramebufferCalls m_framebufferCalls;
 };

@@ -4,6 +4,7 @@
 #include "GlWindow.h"
 #include "core/RedrawPlanner.h"
 #include "core/RegionCopy.h"
+#include "platform/FramebufferCalls.h"
 #include "widgets/Nidget.h"
 
 #include <GL/gl.h>
@@ -92,7 +93,9 @@ TEST(StillBeneath, TheKeyFollowsOnlyWhatIsDrawnBeneathAndStopsWhileItMoves) {
     }
 }
 
-class RegionCopyOnScreen : public ::testing::Test {
+// The copy taken and drawn both ways: with blits where the context has them,
+// else with a texture copied into and drawn as quads.
+class RegionCopyOnScreen : public ::testing::TestWithParam<bool> {
 public:
     RegionCopyOnScreen() {
         GlWindow::Get(kW, kH);
@@ -100,7 +103,10 @@ public:
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_TEXTURE_2D);
+        if (GetParam() && !loaded.Load())
+            ADD_FAILURE() << "the test window has framebuffer objects and blits";
     }
+    const FramebufferCalls* Calls() const { return GetParam() ? &loaded : nullptr; }
     // Every pixel a different colour: a shaded square over a dark frame.
     static void DrawPattern() {
         glClearColor(0.1f, 0.05f, 0.2f, 1);
@@ -120,11 +126,33 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x, kH - r.y - r.h, r.w, r.h);
     }
+    static void ClearWhite() {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The frame holds the original's pixels inside the rectangle and white
+    // everywhere else.
+    static void ExpectOnlyInside(const FrameCapture& drawn, const FrameCapture& original,
+                                 const RegionCopy::Rect& inside) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y &&
+                                y < inside.y + inside.h;
+                const size_t i = (size_t(kH - 1 - y) * kW + x) * 3; // read bottom row first
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(drawn.rgb[i + c], in ? original.rgb[i + c] : 255) << x << "," << y;
+            }
+    }
+    FramebufferCalls loaded;
 };
 
-// Taken in two parts of a frame, the copy is whole only with both, and drawn
-// back it gives its rectangle's pixels exactly and touches nothing else.
-TEST_F(RegionCopyOnScreen, TakenInPartsItIsWholeOnlyOnceEveryPixelIsTakenAndDrawsBackExactly) {
+INSTANTIATE_TEST_SUITE_P(BothWays, RegionCopyOnScreen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Blitted" : "Textured"; });
+
+// Taken in parts of a frame, the copy is whole only with all of them, and
+// drawn back it gives its rectangle's pixels exactly and touches nothing
+// else; under a scissor it draws only inside it.
+TEST_P(RegionCopyOnScreen, TakenInPartsItIsWholeOnlyOnceEveryPixelIsTakenAndDrawsBackExactly) {
     DrawPattern();
     const FrameCapture original = FrameCapture::Read(kW, kH);
     const RegionCopy::Rect region = RegionCopy::PixelsOf(0.213f, 0.31f, 0.77f, 0.8f, kW, kH);
@@ -132,33 +160,79 @@ TEST_F(RegionCopyOnScreen, TakenInPartsItIsWholeOnlyOnceEveryPixelIsTakenAndDraw
     EXPECT_EQ(region.w, 247 - 68);
     RegionCopy copy;
     Scissor({0, 0, 150, kH});
-    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH);
+    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH, Calls());
     EXPECT_FALSE(copy.Holds(7, region));
     Scissor({150, 0, kW - 150, 120});
-    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH);
+    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH, Calls());
     EXPECT_FALSE(copy.Holds(7, region)) << "the lower right is still missing";
     Scissor({140, 100, kW - 140, kH - 100});
-    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH);
+    copy.Take(7, region, RegionCopy::DrawnPart(kW, kH), kH, Calls());
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "taking leaves the scissor as it was";
     glDisable(GL_SCISSOR_TEST);
     ASSERT_TRUE(copy.Holds(7, region));
     EXPECT_FALSE(copy.Holds(8, region));
     EXPECT_FALSE(copy.Holds(7, RegionCopy::Rect{region.x, region.y, region.w - 1, region.h}));
 
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearWhite();
     copy.Draw(kW, kH);
-    const FrameCapture drawn = FrameCapture::Read(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const bool in = x >= region.x && x < region.x + region.w && y >= region.y &&
-                            y < region.y + region.h;
-            const size_t i = (size_t(kH - 1 - y) * kW + x) * 3; // read bottom row first
-            for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(drawn.rgb[i + c], in ? original.rgb[i + c] : 255) << x << "," << y;
-        }
+    ExpectOnlyInside(FrameCapture::Read(kW, kH), original, region);
+
+    const RegionCopy::Rect scissor{30, 150, 120, 60};
+    ClearWhite();
+    Scissor(scissor);
+    copy.Draw(kW, kH);
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "drawing leaves the scissor as it was";
+    glDisable(GL_SCISSOR_TEST);
+    ExpectOnlyInside(FrameCapture::Read(kW, kH), original, region.Intersection(scissor));
+
+    ClearWhite();
+    const RegionCopy::Rect piece{100, 90, 40, 200};
+    copy.DrawPieces({{piece.x, piece.y, piece.w, piece.h}, {0, 0, 10, 10}}, kW, kH);
+    ExpectOnlyInside(FrameCapture::Read(kW, kH), original, region.Intersection(piece));
 
     // Taken under another key, what was held is forgotten.
-    copy.Take(9, region, {0, 0, 100, kH}, kH);
+    copy.Take(9, region, {0, 0, 100, kH}, kH, Calls());
     EXPECT_FALSE(copy.Holds(7, region));
     EXPECT_FALSE(copy.Holds(9, region));
+}
+
+// A frame drawn off screen (a framebuffer of its own, as a scaled window
+// has) is copied from and drawn back into there, and the bindings of
+// drawing and reading are left as they were.
+TEST_P(RegionCopyOnScreen, TakesFromAndDrawsIntoTheFramebufferBoundNow) {
+    FramebufferCalls calls; // for the frame, either way
+    ASSERT_TRUE(calls.Load());
+    GLuint colour = 0, frame = 0;
+    calls.genRenderbuffers(1, &colour);
+    calls.bindRenderbuffer(GL_RENDERBUFFER_EXT, colour);
+    calls.renderbufferStorage(GL_RENDERBUFFER_EXT, GL_RGBA8, kW, kH);
+    calls.genFramebuffers(1, &frame);
+    calls.bindFramebuffer(GL_FRAMEBUFFER_EXT, frame);
+    calls.framebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT,
+                                  colour);
+    ASSERT_EQ(calls.checkFramebufferStatus(GL_FRAMEBUFFER_EXT),
+              GLenum(GL_FRAMEBUFFER_COMPLETE_EXT));
+    auto read = [] {
+        FrameCapture frame{kW, kH, std::vector<unsigned char>(size_t(kW) * kH * 3)};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+        return frame;
+    };
+    DrawPattern();
+    const FrameCapture original = read();
+    const RegionCopy::Rect region{40, 30, 200, 150};
+    RegionCopy copy;
+    copy.Take(3, region, RegionCopy::DrawnPart(kW, kH), kH, Calls());
+    ASSERT_TRUE(copy.Holds(3, region));
+    ClearWhite();
+    copy.Draw(kW, kH);
+    GLint drawn = 0, readFrom = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING_EXT, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &readFrom);
+    EXPECT_EQ(GLuint(drawn), frame);
+    EXPECT_EQ(GLuint(readFrom), frame);
+    ExpectOnlyInside(read(), original, region);
+    calls.bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
+    calls.deleteFramebuffers(1, &frame);
+    calls.deleteRenderbuffers(1, &colour);
 }

@@ -98,15 +98,15 @@ TEST_F(SdlWindow, PresentingKeepsTheFramesShapeWithBars) {
     SDL_GL_GetDrawableSize(Window(), &w, &h);
     if (w != 1280 || h != 1024)
         GTEST_SKIP() << "needs the 1280 x 1024 test display that ./test.sh starts";
+    FramebufferCalls calls;
+    ASSERT_TRUE(calls.Load());
     ScaledFramebuffer frame;
-    ASSERT_TRUE(frame.Create(1024, 768));
+    ASSERT_TRUE(frame.Create(1024, 768, calls));
     frame.Bind();
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     frame.PresentTo(w, h);
-    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(
-        SDL_GL_GetProcAddress("glBindFramebufferEXT"));
-    bind(GL_FRAMEBUFFER_EXT, 0);
+    calls.bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
     glReadBuffer(GL_BACK);
     const struct {
         int x, y;
@@ -276,10 +276,10 @@ TEST_F(SdlWindow, AFrameChangedInPartsIsPresentedInParts) {
     SDL_GL_GetDrawableSize(Window(), &w, &h);
     if (w != 1280 || h != 1024 || !platform.WindowKeepsBuffer())
         GTEST_SKIP() << "needs the 1280 x 1024 test display and a buffer kept through a swap";
-    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(
-        SDL_GL_GetProcAddress("glBindFramebufferEXT"));
+    const FramebufferCalls* calls = platform.GetFramebufferCalls();
+    ASSERT_NE(calls, nullptr);
     auto window = [&] {
-        bind(GL_READ_FRAMEBUFFER_EXT, 0);
+        calls->bindFramebuffer(GL_READ_FRAMEBUFFER_EXT, 0);
         glReadBuffer(GL_BACK);
         std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
