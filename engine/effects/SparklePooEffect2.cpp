@@ -2,11 +2,9 @@
 
 #include "core/AppHost.h"
 #include "core/GameRandom.h"
+#include "effects/SpriteBatch.h"
 #include "effects/SpriteQuad.h"
-#include "media/CTexture.h"
 #include "widgets/Nidget.h"
-
-#include <GL/gl.h>
 
 SparklePooEffect2::SparklePooEffect2(const Vec2& position, const Vec2& velocity)
     : Effect(position.x, position.y), m_position(position) {
@@ -41,16 +39,20 @@ bool SparklePooEffect2::Update(float dt) {
 }
 
 void SparklePooEffect2::Draw(float) {
+    SpriteBatch batch;
+    AddToBatch(&batch);
+    batch.Flush();
+}
+
+bool SparklePooEffect2::AddToBatch(SpriteBatch* batch) const {
     const AppHost* host = m_owner != nullptr ? m_owner->GetHost() : nullptr;
-    const CTexture* texture = host != nullptr ? host->GetParticleTexture() : nullptr;
-    if (texture) {
-        glEnable(GL_TEXTURE_2D);
-        texture->Bind();
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
-    glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3] * m_lifetime * m_alpha);
-    SpriteQuad::Draw(m_position.x, m_position.y, m_halfSize, m_angle);
+    const float colour[4] = {m_colour[0], m_colour[1], m_colour[2],
+                             m_colour[3] * m_lifetime * m_alpha};
+    float corners[4][2];
+    SpriteQuad::Corners(m_position.x, m_position.y, m_halfSize, m_angle, 1.0f, 1.0f, corners);
+    batch->Add(host != nullptr ? host->GetParticleTexture() : nullptr, colour, corners,
+               SpriteQuad::kTexture);
+    return true;
 }
 
 bool SparklePooEffect2::GetBounds(ScreenBox* box) const {

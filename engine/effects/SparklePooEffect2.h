@@ -18,6 +18,7 @@ public:
 
     bool Update(float dt) override;
     void Draw(float dt) override;
+    bool AddToBatch(SpriteBatch* batch) const override;
     bool IsParticle() const override { return true; }
     bool GetBounds(ScreenBox* box) const override;
 

@@ -17,6 +17,11 @@ public:
     // corners' order.
     static void Draw(float x, float y, float h, float degrees, float scaleX, float scaleY,
                      const float (&texture)[4][2]);
+    // The corners such a square is drawn with, in drawing order.
+    static void Corners(float x, float y, float h, float degrees, float scaleX, float scaleY,
+                        float (&corners)[4][2]);
+    // The texture corners of the plain square, in the corners' order.
+    static constexpr float kTexture[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     // The box that holds such a square at any angle.
     static ScreenBox Bounds(float x, float y, float h, float scaleX = 1.0f, float scaleY = 1.0f) {
         const float reach = h * 1.41422f;

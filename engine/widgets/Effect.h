@@ -5,6 +5,7 @@
 #include <vector>
 
 class Nidget;
+class SpriteBatch;
 
 // Base of every short-lived decoration a nidget carries in its effect list.
 // The owner updates and draws it after itself and deletes it when Update
@@ -24,6 +25,12 @@ public:
     // A mere particle, which the owner may drop early (the oldest first) when
     // it carries too many at once.
     virtual bool IsParticle() const { return false; }
+    // Adds what Draw would draw to the batch instead, where it is quads of
+    // one picture; false when it draws its own way.
+    virtual bool AddToBatch(SpriteBatch* batch) const {
+        (void)batch;
+        return false;
+    }
     // The box (window units) that holds everything the effect draws now;
     // false when it cannot say, and then the frame is drawn whole.
     virtual bool GetBounds(ScreenBox* box) const {

@@ -1,6 +1,7 @@
 #include "widgets/Nidget.h"
 
 #include "core/AppHost.h"
+#include "effects/SpriteBatch.h"
 #include "widgets/Effect.h"
 
 #include <algorithm>
@@ -170,9 +171,13 @@ void Nidget::DrawEffects(float dt) {
             effect->Draw(dt);
     if (m_particles == 0)
         return;
+    SpriteBatch batch;
     for (Effect* effect : m_effects)
-        if (effect->IsParticle())
+        if (effect->IsParticle() && !effect->AddToBatch(&batch)) {
+            batch.Flush();
             effect->Draw(dt);
+        }
+    batch.Flush();
 }
 
 bool Nidget::GetLook(NidgetLook* look) const {
