@@ -75,16 +75,22 @@ bool SdlPlatform::RegisterWindowClass() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The signals that end the game are taken by EndSignals, not by SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    LimitRasterThreads();
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_videoStarted)
         m_gamepads.Start(); // without them, the game is played as before
     return m_videoStarted;
 }
 
-void SdlPlatform::LimitRasterThreads() {
-    if (SDL_GetCPUCount() > kRasterThreads)
-        setenv("LP_NUM_THREADS", std::to_string(kRasterThreads).c_str(), 0);
+int SdlPlatform::RasterThreadsFor(int frameWidth, int frameHeight) {
+    const long pixels = static_cast<long>(frameWidth) * frameHeight;
+    return pixels <= kOwnThreadPixels ? 0 : kRasterThreads;
+}
+
+void SdlPlatform::LimitRasterThreads(int frameWidth, int frameHeight) {
+    const int threads = RasterThreadsFor(frameWidth, frameHeight);
+    // A machine of no more processors than that is left as it is.
+    if (threads == 0 || SDL_GetCPUCount() > threads)
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 bool SdlPlatform::UnregisterWindowClass() {

@@ -68,13 +68,18 @@ public:
     static bool BackBufferSurvivesSwap();
     // Mesa's software rasteriser draws with a thread for every processor
     // unless told otherwise (LP_NUM_THREADS). Every thread is woken for every
-    // frame, and on a machine with many processors the waking costs more
+    // frame, and for a frame of a few milliseconds the waking costs more
     // than the threads save: the title screen costs about twice the CPU
-    // with fifteen threads as with two, for frames that two draw well within
-    // their time. Unless the player has chosen a number, at most
-    // kRasterThreads are asked for; called before the video starts.
+    // with fifteen threads as with two, and a fifth more with two than with
+    // none, when the thread that draws rasterises too. A frame of up to
+    // kOwnThreadPixels is drawn so; a bigger one (a large full screen) gets
+    // kRasterThreads, so that its biggest clears stay within their time.
     static constexpr int kRasterThreads = 2;
-    static void LimitRasterThreads();
+    static constexpr long kOwnThreadPixels = 1300000;
+    static int RasterThreadsFor(int frameWidth, int frameHeight);
+    // Unless the player has chosen a number, asks for those a frame of this
+    // size needs; called before the first OpenGL window is made.
+    static void LimitRasterThreads(int frameWidth, int frameHeight);
 
     // True when the frame is drawn off screen and shown with bars.
     bool IsScaling() const { return m_frame.IsReady(); }

@@ -88,6 +88,13 @@ bool SdlPlatform::CreateAppWindow(const char* title, int width, int height, int 
     } else if (m_asked.maximised) {
         flags |= SDL_WINDOW_MAXIMIZED;
     }
+    // The rasteriser starts with the first OpenGL window, at the size of the
+    // frame it will draw: a maximised window's the desktop's at most.
+    SDL_Rect frame = at;
+    if (m_asked.maximised && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        frame = {0, 0, desktop.w, desktop.h};
+    const Letterbox shown(frame.w, frame.h, width, height);
+    LimitRasterThreads(shown.Width(), shown.Height());
     m_window = SDL_CreateWindow(title, at.x, at.y, at.w, at.h, flags);
     if (m_window == nullptr)
         return false;

@@ -16,7 +16,7 @@ GlWindow& GlWindow::Get(int width, int height) {
 
 GlWindow::GlWindow(int width, int height) : m_width(width), m_height(height) {
     // The rasteriser as the game has it, so what is measured is what it costs.
-    SdlPlatform::LimitRasterThreads();
+    SdlPlatform::LimitRasterThreads(width, height);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "GlWindow: no display (%s); run the tests through ./test.sh\n",
                      SDL_GetError());

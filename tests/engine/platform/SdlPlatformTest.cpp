@@ -323,13 +323,24 @@ TEST_F(SdlWindow, AFrameChangedInPartsIsPresentedInParts) {
     EXPECT_EQ(at(whole, 640, 10), 0x000000);
 }
 
-// The software rasteriser is asked for at most two threads, unless the player
-// chose a number, which stays as chosen.
-TEST(RasterThreads, AtMostTwoUnlessThePlayerChose) {
+// A frame of the game's size is rasterised by the thread that draws it, a
+// large one by two helpers; a number the player chose stays as chosen.
+TEST(RasterThreads, NoneForAFrameOfTheGamesSizeTwoForALargeOneUnlessThePlayerChose) {
+    struct Case {
+        int width, height, threads;
+    };
+    for (const Case& c :
+         {Case{1024, 768, 0}, Case{1280, 960, 0}, Case{1440, 1080, 2}, Case{2880, 2160, 2}})
+        EXPECT_EQ(SdlPlatform::RasterThreadsFor(c.width, c.height), c.threads) << c.width;
+
     const char* before = std::getenv("LP_NUM_THREADS");
     const std::string kept = before != nullptr ? before : "";
     unsetenv("LP_NUM_THREADS");
-    SdlPlatform::LimitRasterThreads();
+    SdlPlatform::LimitRasterThreads(1024, 768);
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+    unsetenv("LP_NUM_THREADS");
+    SdlPlatform::LimitRasterThreads(1440, 1080);
     const char* chosen = std::getenv("LP_NUM_THREADS");
     if (SDL_GetCPUCount() > SdlPlatform::kRasterThreads) {
         ASSERT_NE(chosen, nullptr);
@@ -338,7 +349,7 @@ TEST(RasterThreads, AtMostTwoUnlessThePlayerChose) {
         EXPECT_EQ(chosen, nullptr) << "a machine of two processors is left as it is";
     }
     setenv("LP_NUM_THREADS", "5", 1);
-    SdlPlatform::LimitRasterThreads();
+    SdlPlatform::LimitRasterThreads(1024, 768);
     EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
     if (before != nullptr)
         setenv("LP_NUM_THREADS", kept.c_str(), 1);
