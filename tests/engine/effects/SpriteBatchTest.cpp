@@ -1,7 +1,7 @@
 // Quads gathered in a batch against the same quads drawn one by one.
+#include "effects/SpriteBatch.h"
 #include "FrameCapture.h"
 #include "GlWindow.h"
-#include "effects/SpriteBatch.h"
 #include "effects/SpriteQuad.h"
 #include "media/CTexture.h"
 
