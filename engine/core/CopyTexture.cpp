@@ -104,7 +104,7 @@ bool CopyTexture::Reserve(int width, int height, const FramebufferCalls* calls) 
     return false;
 }
 
-void CopyTexture::Take(const PixelRect& region, const PixelRect& piece, int frameHeight) {
+void CopyTexture::Take(const FramePart& region, const FramePart& piece, int frameHeight) {
     if (m_texture == 0 || piece.w <= 0 || piece.h <= 0)
         return;
     const int x = piece.x - region.x;
@@ -125,7 +125,7 @@ void CopyTexture::Take(const PixelRect& region, const PixelRect& piece, int fram
     m_calls->bindFramebuffer(GL_DRAW_FRAMEBUFFER_EXT, drawn);
 }
 
-void CopyTexture::Draw(const PixelRect& region, const std::vector<FramePart>& pieces,
+void CopyTexture::Draw(const FramePart& region, const std::vector<FramePart>& pieces,
                        int frameWidth, int frameHeight) const {
     if (m_texture == 0)
         return;
@@ -133,25 +133,31 @@ void CopyTexture::Draw(const PixelRect& region, const std::vector<FramePart>& pi
         DrawQuads(region, pieces, frameWidth, frameHeight);
         return;
     }
-    const PixelRect shown = region.Intersection(PixelRect::DrawnPart(frameWidth, frameHeight));
-    std::vector<PixelRect> clipped;
-    clipped.reserve(pieces.size());
-    for (const FramePart& piece : pieces) {
-        const PixelRect r = shown.Intersection({piece.x, piece.y, piece.w, piece.h});
-        if (!r.IsEmpty())
-            clipped.push_back(r);
-    }
-    Blit(region, clipped, frameHeight);
+    Blit(region, region.Intersection(DrawnPart(frameWidth, frameHeight)), pieces, frameHeight);
 }
 
-void CopyTexture::Blit(const PixelRect& region, const std::vector<PixelRect>& pieces,
-                       int frameHeight) const {
-    if (pieces.empty())
+FramePart CopyTexture::DrawnPart(int frameWidth, int frameHeight) {
+    const FramePart frame{0, 0, frameWidth, frameHeight};
+    if (glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE)
+        return frame;
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    // The scissor counts rows from the bottom.
+    return FramePart{box[0], frameHeight - box[1] - box[3], box[2], box[3]}.Intersection(frame);
+}
+
+// Each piece where it meets what is shown of the region.
+void CopyTexture::Blit(const FramePart& region, const FramePart& shown,
+                       const std::vector<FramePart>& pieces, int frameHeight) const {
+    if (shown.IsEmpty())
         return;
     const ScissorOff scissorOff;
     const GLuint read = Bound(GL_READ_FRAMEBUFFER_BINDING_EXT);
     m_calls->bindFramebuffer(GL_READ_FRAMEBUFFER_EXT, m_framebuffer);
-    for (const PixelRect& r : pieces) {
+    for (const FramePart& piece : pieces) {
+        const FramePart r = shown.Intersection(piece);
+        if (r.IsEmpty())
+            continue;
         const int x = r.x - region.x, row = r.y - region.y;
         const int frameRow = frameHeight - (r.y + r.h);
         m_calls->blitFramebuffer(x, row + r.h, x + r.w, row, r.x, frameRow, r.x + r.w,
@@ -160,7 +166,7 @@ void CopyTexture::Blit(const PixelRect& region, const std::vector<PixelRect>& pi
     m_calls->bindFramebuffer(GL_READ_FRAMEBUFFER_EXT, read);
 }
 
-void CopyTexture::DrawQuads(const PixelRect& region, const std::vector<FramePart>& pieces,
+void CopyTexture::DrawQuads(const FramePart& region, const std::vector<FramePart>& pieces,
                             int frameWidth, int frameHeight) const {
     const float fw = static_cast<float>(frameWidth), fh = static_cast<float>(frameHeight);
     const float tw = static_cast<float>(m_width), th = static_cast<float>(m_height);
@@ -174,7 +180,7 @@ void CopyTexture::DrawQuads(const PixelRect& region, const std::vector<FramePart
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glBegin(GL_QUADS);
     for (const FramePart& piece : pieces) {
-        const PixelRect r = region.Intersection({piece.x, piece.y, piece.w, piece.h});
+        const FramePart r = region.Intersection(piece);
         if (r.IsEmpty())
             continue;
         // Texel columns from the region's left, rows from its bottom.

@@ -8,7 +8,6 @@
 // them, so that neither copy turns the rows over on the way. Otherwise it is
 // taken with glCopyTexSubImage2D and drawn as textured quads, bottom row
 // first.
-#include "core/PixelRect.h"
 #include "platform/FramePart.h"
 
 #include <GL/gl.h>
@@ -31,16 +30,20 @@ public:
     // Copies the frame's pixels of the piece (in the region, both in frame
     // pixels from the top-left; from the read buffer) to where the piece lies
     // in the region.
-    void Take(const PixelRect& region, const PixelRect& piece, int frameHeight);
+    void Take(const FramePart& region, const FramePart& piece, int frameHeight);
     // Draws the region's copy over the frame where it meets the pieces (and
     // the scissor, when it is on), texel for pixel and without blending. The
     // viewport is the whole frame.
-    void Draw(const PixelRect& region, const std::vector<FramePart>& pieces, int frameWidth,
+    void Draw(const FramePart& region, const std::vector<FramePart>& pieces, int frameWidth,
               int frameHeight) const;
+    // The part of a frame of this size (the viewport) that drawing reaches
+    // now: the scissor box when it is on, else the whole frame.
+    static FramePart DrawnPart(int frameWidth, int frameHeight);
 
 private:
-    void Blit(const PixelRect& region, const std::vector<PixelRect>& pieces, int frameHeight) const;
-    void DrawQuads(const PixelRect& region, const std::vector<FramePart>& pieces, int frameWidth,
+    void Blit(const FramePart& region, const FramePart& shown, const std::vector<FramePart>& pieces,
+              int frameHeight) const;
+    void DrawQuads(const FramePart& region, const std::vector<FramePart>& pieces, int frameWidth,
                    int frameHeight) const;
     void Delete();
 

@@ -6,7 +6,7 @@ void FrameCopy::Take(uint64_t key, int width, int height, const FramebufferCalls
     if (width <= 0 || height <= 0)
         return;
     m_texture.Reserve(width, height, calls);
-    const PixelRect frame{0, 0, width, height};
+    const FramePart frame{0, 0, width, height};
     m_texture.Take(frame, frame, height);
     m_key = key;
     m_width = width;

@@ -42,7 +42,7 @@ void RegionCopy::Take(uint64_t key, const Rect& region, const Rect& part, int fr
 }
 
 void RegionCopy::Draw(int frameWidth, int frameHeight) const {
-    DrawPieces({{m_region.x, m_region.y, m_region.w, m_region.h}}, frameWidth, frameHeight);
+    DrawPieces({m_region}, frameWidth, frameHeight);
 }
 
 void RegionCopy::DrawPieces(const std::vector<FramePart>& pieces, int frameWidth,

@@ -7,7 +7,6 @@
 // part at a time; the copy is whole once every pixel of it has been taken
 // under the same key.
 #include "core/CopyTexture.h"
-#include "core/PixelRect.h"
 #include "platform/FramePart.h"
 
 #include <cstdint>
@@ -17,7 +16,7 @@ class FramebufferCalls;
 
 class RegionCopy {
 public:
-    using Rect = PixelRect;
+    using Rect = FramePart;
 
     RegionCopy() = default;
     RegionCopy(const RegionCopy&) = delete;
@@ -28,9 +27,9 @@ public:
     // that the box (window units) reaches into, whole pixels outwards.
     static Rect PixelsOf(float left, float top, float right, float bottom, int frameWidth,
                          int frameHeight);
-    // The part of the frame drawing reaches now (see PixelRect).
+    // The part of the frame drawing reaches now (see CopyTexture).
     static Rect DrawnPart(int frameWidth, int frameHeight) {
-        return PixelRect::DrawnPart(frameWidth, frameHeight);
+        return CopyTexture::DrawnPart(frameWidth, frameHeight);
     }
 
     // Whether every pixel of the rectangle has been taken under this key.

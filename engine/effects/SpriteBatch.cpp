@@ -4,6 +4,12 @@
 
 #include <GL/gl.h>
 
+SpriteBatch::SpriteBatch(size_t quads) {
+    m_positions.reserve(quads * 8);
+    m_texCoords.reserve(quads * 8);
+    m_colours.reserve(quads * 16);
+}
+
 void SpriteBatch::Add(const CTexture* texture, const float (&colour)[4],
                       const float (&corners)[4][2], const float (&texCoords)[4][2]) {
     if (!IsEmpty() && texture != m_texture)

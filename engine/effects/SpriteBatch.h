@@ -5,6 +5,7 @@
 // set-up than in pixels. The quads are drawn in the order they were added,
 // with the blending and texture mode in force, so the frame is the same as
 // had each been drawn alone.
+#include <cstddef>
 #include <vector>
 
 class CTexture;
@@ -12,6 +13,8 @@ class CTexture;
 class SpriteBatch {
 public:
     SpriteBatch() = default;
+    // With room for this many quads, so that gathering them allocates once.
+    explicit SpriteBatch(size_t quads);
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
     ~SpriteBatch() = default;

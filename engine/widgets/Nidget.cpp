@@ -171,7 +171,7 @@ void Nidget::DrawEffects(float dt) {
             effect->Draw(dt);
     if (m_particles == 0)
         return;
-    SpriteBatch batch;
+    SpriteBatch batch(static_cast<size_t>(m_particles));
     for (Effect* effect : m_effects)
         if (effect->IsParticle() && !effect->AddToBatch(&batch)) {
             batch.Flush();

@@ -187,7 +187,7 @@ TEST_P(RegionCopyOnScreen, TakenInPartsItIsWholeOnlyOnceEveryPixelIsTakenAndDraw
 
     ClearWhite();
     const RegionCopy::Rect piece{100, 90, 40, 200};
-    copy.DrawPieces({{piece.x, piece.y, piece.w, piece.h}, {0, 0, 10, 10}}, kW, kH);
+    copy.DrawPieces({piece, {0, 0, 10, 10}}, kW, kH);
     ExpectOnlyInside(FrameCapture::Read(kW, kH), original, region.Intersection(piece));
 
     // Taken under another key, what was held is forgotten.
